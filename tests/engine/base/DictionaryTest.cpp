@@ -1,0 +1,20 @@
+#include "engine/base/Dictionary.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+TEST(Dictionary, WalksInOrderOfFirstInsertionAndReplacesInPlace) {
+    Dictionary<char> letters;
+    letters.insert(9, std::make_shared<char>('a'));
+    letters.insert(2, std::make_shared<char>('b'));
+    letters.insert(9, std::make_shared<char>('c'));
+
+    EXPECT_THAT(letters, testing::ElementsAre(testing::Pointee('c'), testing::Pointee('b')));
+    EXPECT_EQ(*letters.find(2), 'b');
+    EXPECT_EQ(letters.find(3), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
