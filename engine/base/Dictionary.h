@@ -10,6 +10,9 @@ namespace engine {
 template <class T>
 class Dictionary {
 public:
+    using value_type = std::shared_ptr<T>;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+
     /// A record stored under a key that is taken replaces the old one, in its place.
     T& insert(int key, std::shared_ptr<T> record) {
         const auto [entry, isNew] = positions.try_emplace(key, records.size());
