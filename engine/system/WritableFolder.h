@@ -1,11 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class File;
 
 /// The one folder that the program writes to. A file in it is always its old self or its new self, whole.
 class WritableFolder {
@@ -25,8 +28,15 @@ public:
     /// Renames the file to a name that no file has, and returns that name. Throws an `Error` when it cannot.
     std::string setAside(std::string_view name);
 
+    /// How long all the replacements so far have waited for the disk.
+    std::chrono::nanoseconds timeSpentFlushing() const { return flushTime; }
+
 private:
+    void removeTemporaries() const;
+    void flush(const File& file);
+
     std::filesystem::path folder;
+    std::chrono::nanoseconds flushTime{};
 };
 
 }  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/system/File.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+/// Makes a system call, again when a signal cuts it short, and gives its result.
+template <class Call>
+auto checked(Call call) {
+    while (true) {
+        const auto result = call();
+        if (result >= 0) return result;
+        if (errno != EINTR) throw std::system_error(errno, std::generic_category());
+    }
+}
+
+}  // namespace
+
+File::File(int descriptor, std::filesystem::path path) : descriptor(descriptor), path(std::move(path)) {}
+
+File::~File() {
+    close(descriptor);
+}
+
+File File::open(const std::filesystem::path& path) {
+    return {checked([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }), path};
+}
+
+File File::createUnique(const std::filesystem::path& stem) {
+    std::string name;
+    const int descriptor = checked([&] {
+        name = stem.string() + "XXXXXX";
+        return mkostemp(name.data(), O_CLOEXEC);
+    });
+    return {descriptor, name};
+}
+
+std::string File::readAll() const {
+    struct stat status {};
+    checked([&] { return fstat(descriptor, &status); });
+
+    // One byte to spare, so that the read which finds the end needs no larger buffer.
+    std::string content(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t length = 0;
+    while (const auto count = checked([&] { return read(descriptor, &content[length], content.size() - length); })) {
+        length += static_cast<std::size_t>(count);
+        if (length == content.size()) content.resize(2 * length);
+    }
+    content.resize(length);
+    return content;
+}
+
+void File::write(std::string_view content) const {
+    while (!content.empty()) {
+        const auto count = checked([&] { return ::write(descriptor, content.data(), content.size()); });
+        content.remove_prefix(static_cast<std::size_t>(count));
+    }
+}
+
+void File::flush() const {
+    checked([&] { return fsync(descriptor); });
+}
+
+}  // namespace engine

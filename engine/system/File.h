@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace engine {
+
+/// An open file or folder. Every failure is a `std::system_error` that carries the system's reason.
+class File {
+public:
+    /// Opens for reading.
+    static File open(const std::filesystem::path& path);
+
+    /// Makes an empty file whose path is `stem` and some characters that no other file there has.
+    static File createUnique(const std::filesystem::path& stem);
+
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File();
+
+    const std::filesystem::path& getPath() const { return path; }
+
+    std::string readAll() const;
+    void write(std::string_view content) const;
+
+    /// Returns once the content, or a folder's list of names, is on the disk.
+    void flush() const;
+
+private:
+    File(int descriptor, std::filesystem::path path);
+
+    int descriptor;
+    std::filesystem::path path;
+};
+
+}  // namespace engine

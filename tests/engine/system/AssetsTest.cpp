@@ -1,0 +1,26 @@
+#include "engine/system/Assets.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/ThrowsErrorNaming.h"
+
+namespace engine {
+namespace {
+
+TEST(Assets, ReadsBytesAsTheyAreAndNamesWhatIsMissing) {
+    const fakes::TemporaryFolder folder;
+    const std::string bytes("a\0\r\n", 4);
+    folder.write("map/town.tmx", bytes);
+    const Assets assets(folder.path());
+
+    EXPECT_EQ(assets.read("map/town.tmx"), bytes);
+    EXPECT_EQ(assets.tryRead("map"), std::nullopt);
+    EXPECT_THAT([&] { assets.read("map/cave.tmx"); }, throwsErrorNaming("map/cave.tmx"));
+}
+
+TEST(Assets, FindsAFileFromItsOwnersFolder) {
+    EXPECT_EQ(Assets::besides("map/town.tmx", "tiles.png"), "map/tiles.png");
+    EXPECT_EQ(Assets::besides("map/town.tmx", "../ui/tiles.png"), "ui/tiles.png");
+    EXPECT_EQ(Assets::besides("font.fnt", "font.png"), "font.png");
+}
+
+}  // namespace
+}  // namespace engine

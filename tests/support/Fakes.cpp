@@ -1,0 +1,146 @@
+#include "tests/support/Fakes.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <utility>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace fakes {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::log::Level;
+
+LogCapture* newestCapture = nullptr;
+
+}  // namespace
+
+TemporaryFolder::TemporaryFolder() {
+    const fs::path parent = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
+    std::string name = parent / "velkandrum-test-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
+    folder = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+void TemporaryFolder::write(std::string_view name, std::string_view content) const {
+    fs::create_directories((folder / name).parent_path());
+    std::ofstream(folder / name, std::ios::binary) << content;
+}
+
+std::string TemporaryFolder::read(std::string_view name) const {
+    return engine::Assets(folder).read(name);
+}
+
+std::vector<std::string> TemporaryFolder::fileNames() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+void ScriptedRandom::script(const std::vector<float>& uniforms) {
+    scripted.insert(scripted.end(), uniforms.begin(), uniforms.end());
+}
+
+long ScriptedRandom::next() {
+    ++draws;
+    if (scripted.empty()) return nrand48(stream.data());
+
+    constexpr long range = 1L << 31;
+    const double uniform = scripted.front();
+    scripted.pop_front();
+    return std::min(static_cast<long>(uniform * range), range - 1);
+}
+
+void RecordingAudio::playMusic(std::string_view file) {
+    music = file;
+    isPaused = false;
+}
+
+void RecordingAudio::shutDown() {
+    stopMusic();
+    isShutDown = true;
+}
+
+void RecordingHttp::post(engine::HttpRequest request, Completion completion) {
+    requests.push_back(std::move(request));
+    completions.push_back(std::move(completion));
+}
+
+void RecordingHttp::complete(const engine::HttpResponse& response) {
+    ASSERT_FALSE(completions.empty()) << "no request is waiting for an answer";
+    const Completion completion = std::move(completions.front());
+    completions.pop_front();
+    completion(response);
+}
+
+void RecordingJava::call(const engine::JavaCall& call) {
+    calls.push_back(fmt::format("{}({})", call.method, fmt::join(call.arguments, ", ")));
+}
+
+LogCapture::LogCapture() : outer(std::exchange(newestCapture, this)) {
+    takeOver();
+}
+
+LogCapture::~LogCapture() {
+    newestCapture = outer;
+    if (outer) {
+        outer->takeOver();
+    } else {
+        engine::log::setSink({});
+        engine::log::setLevel(Level::Warning);
+    }
+    for (const ExpectedError& expected : expectedErrors) {
+        EXPECT_TRUE(expected.hasCome) << "no error was logged that contains: " << expected.part;
+    }
+}
+
+void LogCapture::expectError(std::string part) {
+    const std::scoped_lock lock(mutex);
+    expectedErrors.push_back({std::move(part)});
+}
+
+std::vector<std::string> LogCapture::lines() const {
+    const std::scoped_lock lock(mutex);
+    return captured;
+}
+
+bool LogCapture::contains(std::string_view part) const {
+    const std::scoped_lock lock(mutex);
+    return std::ranges::any_of(captured, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+void LogCapture::clear() {
+    const std::scoped_lock lock(mutex);
+    captured.clear();
+}
+
+void LogCapture::takeOver() {
+    engine::log::setLevel(Level::Debug);
+    engine::log::setSink([this](Level level, std::string_view line) { record(level, line); });
+}
+
+void LogCapture::record(Level level, std::string_view line) {
+    const std::scoped_lock lock(mutex);
+    captured.emplace_back(line);
+    if (level != Level::Error) return;
+
+    bool isExpected = false;
+    for (ExpectedError& expected : expectedErrors) {
+        if (line.find(expected.part) != std::string_view::npos) isExpected = expected.hasCome = true;
+    }
+    EXPECT_TRUE(isExpected) << "an error was logged: " << line;
+}
+
+FakeServices::FakeServices(const fs::path& assetFolder)
+    : assets(assetFolder.empty() ? scratchAssets.path() : assetFolder) {}
+
+}  // namespace fakes

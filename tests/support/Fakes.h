@@ -1,0 +1,166 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/system/Services.h"
+
+/// Stand-ins for the outside world. Files are not among them: tests read and write real ones.
+namespace fakes {
+
+/// A new, empty folder, in memory where the system offers that. It goes with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& path() const { return folder; }
+
+    /// Makes the folders that `name` passes through.
+    void write(std::string_view name, std::string_view content) const;
+    /// Throws when there is no such file.
+    std::string read(std::string_view name) const;
+    /// Sorted.
+    std::vector<std::string> fileNames() const;
+
+private:
+    std::filesystem::path folder;
+};
+
+struct SteppedClock final : engine::Clock {
+    engine::UnixTime now() const override { return time; }
+    /// A negative number sets the clock back.
+    void advance(int seconds) { time += static_cast<engine::UnixTime>(seconds); }
+
+    engine::UnixTime time = 1'700'000'000;
+};
+
+/// Gives the scripted draws first, then the same numbers in every test.
+class ScriptedRandom final : public engine::Random {
+public:
+    /// Queues results of `uniform`, each from 0 to 1.
+    void script(const std::vector<float>& uniforms);
+
+    /// Scripted draws that are yet to be taken.
+    std::size_t remaining() const { return scripted.size(); }
+
+    int draws = 0;
+
+private:
+    long next() override;
+
+    std::deque<float> scripted;
+    std::array<unsigned short, 3> stream{0x330E, 0xABCD, 0x1234};
+};
+
+struct RecordingAudio final : engine::Audio {
+    void preloadMusic(std::string_view file) override { preloaded.emplace_back(file); }
+    void playMusic(std::string_view file) override;
+    void stopMusic() override { music.clear(); }
+    void pauseMusic() override { isPaused = true; }
+    void resumeMusic() override { isPaused = false; }
+    void setMusicVolume(float volume) override { musicVolume = volume; }
+    void preloadEffect(std::string_view file) override { preloaded.emplace_back(file); }
+    void playEffect(std::string_view file) override { effects.emplace_back(file); }
+    void setEffectsVolume(float volume) override { effectsVolume = volume; }
+    void shutDown() override;
+
+    bool isMusicPlaying() const { return !music.empty() && !isPaused; }
+
+    /// The tune that plays or is paused; empty for none.
+    std::string music;
+    bool isPaused = false;
+    bool isShutDown = false;
+    float musicVolume = 1;
+    float effectsVolume = 1;
+    std::vector<std::string> preloaded;
+    /// Every effect played, oldest first.
+    std::vector<std::string> effects;
+};
+
+/// Holds each request until the test answers it.
+class RecordingHttp final : public engine::Http {
+public:
+    void post(engine::HttpRequest request, Completion completion) override;
+
+    /// Each of these completes the oldest pending request, at once.
+    void answer(std::string body) { complete({.failure = "", .status = 200, .body = std::move(body)}); }
+    void fail(std::string failure = "no connection") { complete({.failure = std::move(failure), .body = ""}); }
+    void complete(const engine::HttpResponse& response);
+
+    std::size_t pending() const { return completions.size(); }
+
+    /// Every request made, answered or not.
+    std::vector<engine::HttpRequest> requests;
+
+private:
+    std::deque<Completion> completions;
+};
+
+struct RecordingJava final : engine::Java {
+    void call(const engine::JavaCall& call) override;
+
+    /// Such as "addAds()" and "openDialogShare(3, 0, 12, 1)".
+    std::vector<std::string> calls;
+};
+
+/// Collects the log, debug lines included, while it lives. An error that was not announced fails the running test,
+/// and so does one that was announced and never came. Captures may nest; the newest has the log.
+class LogCapture {
+public:
+    LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    ~LogCapture();
+
+    /// Announces one or more errors that contain `part`.
+    void expectError(std::string part);
+
+    std::vector<std::string> lines() const;
+    /// Whether some line contains `part`.
+    bool contains(std::string_view part) const;
+    void clear();
+
+private:
+    struct ExpectedError {
+        std::string part;
+        bool hasCome = false;
+    };
+
+    void takeOver();
+    void record(engine::log::Level level, std::string_view line);
+
+    LogCapture* outer;
+    mutable std::mutex mutex;
+    std::vector<std::string> captured;
+    std::vector<ExpectedError> expectedErrors;
+};
+
+/// Everything that an engine needs.
+struct FakeServices {
+    /// With no folder given, the assets are what the test writes to `scratchAssets`.
+    explicit FakeServices(const std::filesystem::path& assetFolder = {});
+
+    engine::Services services() { return {assets, folder, clock, random, audio, http, java, mainQueue}; }
+
+    LogCapture log;
+    TemporaryFolder scratchAssets;
+    TemporaryFolder saves;
+    engine::Assets assets;
+    engine::WritableFolder folder{saves.path()};
+    SteppedClock clock;
+    ScriptedRandom random;
+    RecordingAudio audio;
+    RecordingHttp http;
+    RecordingJava java;
+    engine::MainQueue mainQueue;
+};
+
+}  // namespace fakes
