@@ -1,0 +1,1 @@
+"""Turns the registered pictures, fonts and other sources into the files that the game loads."""

@@ -1,0 +1,46 @@
+"""Pictures as pixels."""
+
+import io
+import subprocess
+
+import numpy
+from PIL import Image
+
+
+def render(picture, cache):
+    width, height = round(picture.width * picture.density), round(picture.height * picture.density)
+    document = (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" preserveAspectRatio="none"'
+        f' viewBox="0 0 {picture.width} {picture.height}" stroke-linejoin="round" stroke-linecap="round">'
+        f"{picture.markup}</svg>"
+    )
+
+    def convert():
+        result = subprocess.run(["rsvg-convert"], input=document.encode(), capture_output=True, check=False)
+        if result.returncode != 0:
+            raise ValueError(f"{picture.name}: {result.stderr.decode().strip()}")
+        return result.stdout
+
+    return Image.open(io.BytesIO(cache.get(document, convert))).convert("RGBA")
+
+
+def visible_box(image):
+    """What must be kept of an image: all that shows, and one clear pixel around it for the filter to fade into."""
+    left, top, right, bottom = image.getchannel("A").getbbox() or (0, 0, 1, 1)
+    return max(left - 1, 0), max(top - 1, 0), min(right + 1, image.width), min(bottom + 1, image.height)
+
+
+def with_border(image, border):
+    """Readies an image for a texture that is sampled between pixels.
+
+    Its edge is repeated outwards, so that no neighbour shows through, and clear pixels take the colour of the
+    visible ones beside them, so that no dark fringe does.
+    """
+    pixels = numpy.pad(numpy.array(image), ((border, border), (border, border), (0, 0)), mode="edge")
+    coloured = pixels[..., 3] > 0
+    for axis in (0, 1):
+        for step in (1, -1):
+            takers = ~coloured & numpy.roll(coloured, step, axis)
+            pixels[takers, :3] = numpy.roll(pixels, step, axis)[takers, :3]
+            coloured |= takers
+    return Image.fromarray(pixels)

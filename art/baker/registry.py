@@ -1,0 +1,68 @@
+"""The list of everything to bake, which the source modules fill as they are imported."""
+
+import importlib
+import pkgutil
+from dataclasses import dataclass
+from typing import Callable
+
+DENSITY = 2
+SOURCE_PACKAGES = ("pictures", "figures", "sound")
+
+
+@dataclass(frozen=True)
+class Page:
+    """One texture. Whatever is drawn in turn should share a page: a change of texture ends a draw batch."""
+
+    file: str
+    on_demand: bool = False
+
+
+@dataclass(frozen=True)
+class Sheet:
+    """One .plist: a group of frames that the game loads by name."""
+
+    file: str
+    page: Page
+
+
+@dataclass(frozen=True)
+class Picture:
+    """SVG markup in canvas units, with the origin at the top left and y pointing down."""
+
+    name: str
+    sheet: Sheet
+    width: float
+    height: float
+    markup: str
+    density: float
+
+
+pictures: dict[str, Picture] = {}
+files: dict[str, Callable[[], bytes]] = {}
+
+
+def add_picture(name, sheet, width, height, markup, density=DENSITY):
+    if name in pictures:
+        raise ValueError(f"two pictures are named {name}")
+    pictures[name] = Picture(name, sheet, width, height, markup, density)
+
+
+def picture(name, sheet, width, height, density=DENSITY):
+    """Decorates a function that returns a picture's markup. The function stays usable in other drawings."""
+
+    def register(draw):
+        add_picture(name, sheet, width, height, draw(), density)
+        return draw
+
+    return register
+
+
+def add_file(name, make):
+    """Registers any other asset. `make` returns its bytes, and is called again only when its package changes."""
+    files[name] = make
+
+
+def import_sources():
+    for package in SOURCE_PACKAGES:
+        for module in pkgutil.walk_packages(importlib.import_module(package).__path__, package + "."):
+            importlib.import_module(module.name)

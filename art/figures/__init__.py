@@ -1,0 +1,1 @@
+"""The skeletal figures: their parts, bones and movements."""

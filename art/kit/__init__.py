@@ -1,0 +1,1 @@
+"""What the drawings share: shapes, colours and the sheets they go on."""
