@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/system/Assets.h"
+#include "engine/system/WritableFolder.h"
+
+namespace velkandrum {
+
+class GameplayDelegate;
+class PlayerClass;
+
+/// The table loader: fills the texts and the seven catalogues, at start and after a change of language.
+class LoadClass {
+public:
+    LoadClass(const engine::Assets& assets, engine::WritableFolder& folder);
+
+    /// Needs `PlayerClass::character`, and gives it the default name if it has none. Every record is made anew from
+    /// its save file. Throws an `engine::Error` when a file cannot be opened or a needed asset is missing.
+    void setPlayer(GameplayDelegate& delegate, PlayerClass& player);
+
+private:
+    const engine::Assets& assets;
+    engine::WritableFolder& folder;
+};
+
+}  // namespace velkandrum

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/state/PlayerClass.h"
+#include "core/storage/SaveKind.h"
+#include "engine/system/Assets.h"
+#include "engine/system/WritableFolder.h"
+
+namespace velkandrum {
+
+class SaveFile;
+
+/// Carries the game's state to and from the save files. It keeps nothing of its own, so anyone may make one.
+/// A file that is missing or damaged is made again from its asset; a damaged one is kept under another name.
+class SaveFiles {
+public:
+    SaveFiles(const engine::Assets& assets, engine::WritableFolder& folder, PlayerClass& player);
+
+    // The start reads in this order, with `LoadClass` before the tiles and `RankClass` after them.
+    // Each throws an `engine::Error` when its file cannot be opened, or is needed from an asset that is missing.
+    void readSettings();
+    void readCharacters();  ///< Sets `PlayerClass::character`.
+    void readWorlds();
+    void readTiles();  ///< Sums the player's cups from the building kinds.
+
+    // The writers change only attributes that the file already has, and add no records; `saveTile` alone rebuilds its
+    // file. None throws: a failure is logged as an error and leaves the previous file whole.
+    void saveConfig(PlayerClass& settings);
+    void saveData(const std::vector<std::shared_ptr<CharObject>>& characters);
+    void saveHeroOpen();
+    void saveItemOpen();
+    void saveArchiOpen();
+    void saveHouseOpen();
+    void saveQuestOpen();
+    void saveFactoryOpen();
+    void saveAnimalOpen();
+    void saveTile();
+    void saveRank(const std::vector<std::shared_ptr<RankObject>>& rows);
+    void saveWorld(const std::vector<std::shared_ptr<WorldObject>>& worlds);
+
+    /// Writes the nine files that play in the town changes: the characters, the seven catalogues and the tiles.
+    void saveTown();
+
+private:
+    int characterId() const;
+    SaveFile load(SaveKind kind);
+
+    template <class Change>
+    void rewrite(SaveKind kind, Change change);
+    template <class T>
+    void saveCatalogue(SaveKind kind, const engine::Dictionary<T>& catalogue);
+
+    const engine::Assets& assets;
+    engine::WritableFolder& folder;
+    PlayerClass& player;
+};
+
+}  // namespace velkandrum
