@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+class TextureCache;
+
+/// A font of ready-drawn letters, read from a `.fnt` file. Sizes are in canvas units.
+class BitmapFont {
+public:
+    struct Letter {
+        Rect rect;
+        TextureArea area;
+    };
+
+    /// A text's letters, placed from the lower-left corner of its box.
+    struct Layout {
+        std::vector<Letter> letters;
+        Size size;
+    };
+
+    /// Throws an `Error` naming the file when it is missing or malformed.
+    BitmapFont(const Assets& assets, TextureCache& textures, std::string_view file);
+
+    /// Breaks lines at '\n' and, when `lineWidth` is above 0, between words. A letter the font lacks becomes '?'.
+    Layout layOut(std::string_view text, float lineWidth = 0) const;
+
+    bool has(char32_t character) const { return glyphs.contains(character); }
+    float lineHeight() const { return lineStep; }
+    Texture& texture() const { return *page; }
+
+private:
+    struct Glyph {
+        /// Placed from the pen at the top of the line.
+        Letter letter;
+        float advance = 0;
+    };
+
+    /// Calls `visit(glyph, penX)` for each letter and returns the line's width.
+    template <class Visit>
+    float walk(std::string_view line, Visit visit) const;
+    std::size_t fittingLength(std::string_view line, float lineWidth) const;
+
+    std::shared_ptr<Texture> page;
+    float lineStep = 0;
+    std::unordered_map<char32_t, Glyph> glyphs;
+    std::map<std::pair<char32_t, char32_t>, float> kernings;
+};
+
+}  // namespace engine
