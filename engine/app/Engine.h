@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/figure/FigureLibrary.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/FrameCache.h"
 #include "engine/graphics/TextureCache.h"
@@ -36,6 +37,7 @@ public:
     Size windowSize() const { return size; }
     FrameCache& frameCache() { return frames; }
     TextureCache& textureCache() { return textures; }
+    FigureLibrary& figureLibrary() { return figures; }
 
     /// Read once and kept. Throws an `Error` naming a missing or malformed file.
     std::shared_ptr<const BitmapFont> font(std::string_view file);
@@ -84,6 +86,7 @@ private:
     Display display;
     TextureCache textures;
     FrameCache frames;
+    FigureLibrary figures{outside.assets, frames};
     std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> fonts;
     DrawList drawList;
 

@@ -34,13 +34,15 @@ Character first(std::string_view text) {
 
 }  // namespace
 
+char32_t takeFirst(std::string_view& text) {
+    const Character character = first(text);
+    text.remove_prefix(character.bytes);
+    return character.code;
+}
+
 std::u32string decode(std::string_view text) {
     std::u32string codes;
-    while (!text.empty()) {
-        const Character character = first(text);
-        codes += character.code;
-        text.remove_prefix(character.bytes);
-    }
+    while (!text.empty()) codes += takeFirst(text);
     return codes;
 }
 
