@@ -5,7 +5,6 @@
 #include <fstream>
 #include <map>
 #include <numeric>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -175,12 +174,14 @@ TEST_F(Tables, EveryNamedTextStandsAtItsIdInBothLanguages) {
     ASSERT_EQ(texts.column("id"), places);
 
     std::ifstream header(std::filesystem::path(VELKANDRUM_SOURCE_DIR) / "Classes/core/Text.h");
-    const std::regex enumerator(R"(^ +\w+ = (\d+),)");
     std::set<int> named;
     for (std::string line; std::getline(header, line);) {
-        std::smatch match;
-        if (!std::regex_search(line, match, enumerator)) continue;
-        EXPECT_TRUE(named.insert(std::stoi(match[1])).second) << line;
+        std::istringstream words(line);
+        std::string name;
+        std::string sign;
+        int id = 0;
+        if (!(words >> name >> sign >> id) || sign != "=") continue;
+        EXPECT_TRUE(named.insert(id).second) << name << " shares its id";
     }
     for (const char* language : {"name", "nameen"}) {
         std::set<int> worded;
