@@ -1,0 +1,1 @@
+"""Panels, buttons, cards, bars and the marks that go on them."""

@@ -1,0 +1,1 @@
+"""The loading screen and the start menu."""
