@@ -1,0 +1,45 @@
+#!/bin/bash
+# Installs the Debian packages that this machine lacks.
+# Usage: scripts/packages.sh play|test
+set -euo pipefail
+
+for_playing=(
+    g++ cmake ninja-build pkg-config openjdk-17-jdk-headless
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl1 libegl1 libgl1-mesa-dri
+    libbox2d-dev libfmt-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev ca-certificates
+    # The asset baker's
+    python3 python3-pil python3-numpy librsvg2-bin fontconfig fonts-quicksand vorbis-tools lame
+)
+for_testing=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb)
+
+case ${1-} in
+    play) wanted=("${for_playing[@]}") ;;
+    test) wanted=("${for_playing[@]}" "${for_testing[@]}") ;;
+    *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
+
+if ! command -v dpkg-query >/dev/null; then
+    echo "warning: this is not Debian; the build needs the likes of: ${wanted[*]}" >&2
+    exit 0
+fi
+
+# The query fails when it has never heard of one of the packages, but still reports on the others.
+known=$(dpkg-query --show --showformat '<${Package} ${db:Status-Status}>' "${wanted[@]}" 2>/dev/null || true)
+missing=()
+for package in "${wanted[@]}"; do
+    [[ $known == *"<$package installed>"* ]] || missing+=("$package")
+done
+((${#missing[@]} > 0)) || exit 0
+
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get --quiet --yes)
+if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+        echo "error: root or sudo is needed to install: ${missing[*]}" >&2
+        exit 1
+    fi
+    apt=(sudo "${apt[@]}")
+fi
+
+echo "Installing ${missing[*]}"
+"${apt[@]}" update
+"${apt[@]}" install --no-install-recommends "${missing[@]}"
