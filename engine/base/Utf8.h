@@ -8,9 +8,6 @@ namespace engine::utf8 {
 
 inline constexpr char32_t replacement = U'\uFFFD';
 
-/// Takes the first character off `text`, which must not be empty.
-char32_t takeFirst(std::string_view& text);
-
 std::u32string decode(std::string_view text);
 
 /// The longest start of `text` that has at most `maxBytes` bytes and splits no character.
