@@ -46,7 +46,7 @@ public:
     bool launch(Application& application);
 
     /// Throws an `Error` when a screen is wanted and there is none.
-    void openWindow(std::string title);
+    void openWindow(std::string newTitle);
     bool hasWindow() const { return title.has_value(); }
     std::string windowTitle() const { return title.value_or(""); }
 

@@ -44,8 +44,8 @@ private:
 
     /// Calls `visit(glyph, penX)` for each letter and returns the line's width.
     template <class Visit>
-    float walk(std::string_view line, Visit visit) const;
-    std::size_t fittingLength(std::string_view line, float lineWidth) const;
+    float walk(std::u32string_view line, Visit visit) const;
+    std::size_t fittingLength(std::u32string_view line, float lineWidth) const;
 
     std::shared_ptr<Texture> page;
     float lineStep = 0;

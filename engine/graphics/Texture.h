@@ -27,6 +27,7 @@ public:
 
     const std::string& file() const { return fileName; }
     Size pixelSize() const { return size; }
+    std::size_t bytes() const { return static_cast<std::size_t>(size.width * size.height) * sizeof(Pixel); }
 
     /// `pixels` counts from the top left, y down.
     TextureArea area(const Rect& pixels) const;

@@ -25,8 +25,8 @@ private:
     virtual void touchEnded(const Touch& /*touch*/) {}
     virtual void touchCancelled(const Touch& /*touch*/) {}
 
-    /// Whether the node is also offered a touch that one of its descendants has taken.
-    virtual bool watchesDescendants() const { return false; }
+    /// Stands in for `touchBegan` when one of the node's descendants has taken the touch.
+    virtual Claim descendantTouched(const Touch& /*touch*/) { return Claim::Ignore; }
 
     virtual void keyReleased(Key /*key*/) {}
 

@@ -52,6 +52,10 @@ public:
 
     void drawScene(DrawList& list) const;
 
+protected:
+    /// Removes and frees everything in the scene.
+    void clearScene();
+
 private:
     friend class Node;
 
@@ -61,13 +65,14 @@ private:
     };
 
     static void keepUntilFrameEnds(std::shared_ptr<Node> node);
+    static std::uint64_t currentFrame();
 
     template <class Matches>
     void cancelHolds(Matches matches);
     std::vector<Hold> moveHolds(int id, Vec2 point);
     std::vector<Hold>::iterator findHold(const Hold& hold);
     bool dropHold(const Hold& hold);
-    void cancelHoldsOutsideScene();
+    void releaseInputOutsideScene();
 
     std::shared_ptr<Node> root;
     Node::Children activeNodes;

@@ -20,8 +20,10 @@ private:
     void touchCancelled(const Touch& touch) override;
 
     bool answers(const MenuItem& item, const Touch& touch) const;
+    bool isPressing(const Touch& touch) const { return pressedItem && touch.id == pressingTouch; }
 
     std::shared_ptr<MenuItem> pressedItem;
+    int pressingTouch = 0;
     bool acceptsTouches = true;
 };
 

@@ -65,7 +65,7 @@ private:
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
     void touchCancelled(const Touch& touch) override;
-    bool watchesDescendants() const override { return true; }
+    Claim descendantTouched(const Touch& touch) override;
     void update(float seconds) override;
 
     float lengthOf(Size size) const;
@@ -76,6 +76,7 @@ private:
     void moveTo(float newOffset);
     void recycleCellsOutside(std::size_t first, std::size_t end);
     Node& cellFor(std::size_t index);
+    std::size_t indexAt(float distance) const;
 
     TableDataSource& source;
     TableDelegate* tableDelegate = nullptr;
@@ -87,7 +88,7 @@ private:
 
     bool acceptsTouches = true;
     Grip grip = Grip::None;
-    bool isTouchShared = false;
+    bool isTapOnCell = false;
     float offset = 0;
     float offsetAtLastFrame = 0;
     float velocity = 0;
