@@ -1,0 +1,1 @@
+"""The goods: their icons, and the crops and animals that give them."""
