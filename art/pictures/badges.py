@@ -74,10 +74,10 @@ def achievement_badge(grade):
         rosette(SILVER, BLUE),
         sunburst(GOLD, RED),
         laurel(27, LEAF) + shield(GOLD, PURPLE),
-        place(wings(WHITE), scale=0.85) + shield(DIAMOND, BLUE),
-        place(wings(GOLD), scale=0.85) + sunburst(DIAMOND, PURPLE),
+        place(wings(WHITE), scale=0.76) + shield(DIAMOND, BLUE),
+        place(wings(GOLD), scale=0.76) + sunburst(DIAMOND, PURPLE),
     )
-    row = [((n - (grade - 1) / 2) * 10, 21 - abs(n - (grade - 1) / 2) ** 2 * 0.8) for n in range(grade)]
+    row = [((n - (grade - 1) / 2) * 9.4, 21 - abs(n - (grade - 1) / 2) ** 2 * 0.8) for n in range(grade)]
     return place(place(plaques[grade - 1] + place(cup(), -16, -18, 0.67), 0, -1, 0.76) + stars(row, 6.4), 32, 31)
 
 
@@ -97,11 +97,11 @@ def cup_medal(tier):
     metal, face, ribbon = LEAGUES[league]
     plaque = (disc, rosette, sunburst, shield)[league]
     behind = (wings(lighter(metal, 0.4)) if step >= 2 else "") + (laurel(31, metal) if step in (1, 3) else "")
-    topping = place(crown(GOLD, ribbon), 0, -27) if step == 3 else ""
+    topping = place(crown(GOLD, ribbon), 0, -25) if step == 3 else ""
     band = rect(-25, 22, 50, 15, lit(darker(ribbon, 0.15)), 5)
     pips = stars([((n - step / 2) * 11, 30) for n in range(step + 1)], 5.6)
-    glints = "".join(sparkle(*glint) for glint in ((-24, -22, 7), (27, 12, 5), (34, -36, 6))[:league])
-    medal = place(ribbons(ribbon), 0, 9) + behind + topping + plaque(metal, face) + place(cup(), -16, -17, 0.67)
+    glints = "".join(sparkle(*glint) for glint in ((-18, -16, 6), (27, 12, 5), (24, -22, 6))[:league])
+    medal = place(ribbons(ribbon), 0, 9) + behind + plaque(metal, face) + topping + place(cup(), -16, -17, 0.67)
     return place(medal + band + pips + glints, 64, 61, 1.12)
 
 

@@ -12,7 +12,8 @@ from pictures.goods.parts import centred, leaf, lobed_leaf
 
 WIDTH, HEIGHT = 128, 110
 FIELD_CENTRE = (64, 82.5)
-THIN = 1.1
+THIN = 0.95
+SEEDLING_SCALE = 1.2
 FRESH = lighter(GRASS, 0.15)
 
 
@@ -23,7 +24,7 @@ def stem(data, colour=LEAF, width=1.6):
 def blade(y, length, lean, colour):
     """A long leaf that leaves the stalk at height y and arches to one side."""
     tip = f"{lean:.1f} {y - length * 0.6:.1f}"
-    upper, lower = (f"{lean * share:.1f} {y - length * rise:.1f}" for share, rise in ((0.25, 1.25), (0.45, 0.6)))
+    upper, lower = (f"{lean * share:.1f} {y - length * rise:.1f}" for share, rise in ((0.25, 1.4), (0.5, 0.45)))
     return path(f"M0 {y} Q{upper} {tip} Q{lower} 0 {y + 1} Z", colour, stroke_width=THIN)
 
 
@@ -49,9 +50,9 @@ def wheat(stage):
     if stage == 1:
         return shoot(height=11)
     if stage == 2:
-        return fan(17, (-30, 30), LEAF, 0.15) + fan(23, (-11, 11), GRASS, 0.14)
-    stalk = stem("M0 0 V-18", STRAW, 1.2) + place(harvest.wheat_ear(), 0, -16, 0.62)
-    return "".join(place(stalk, 0, 0, scale, angle) for angle, scale in ((-15, 0.9), (15, 0.9), (0, 1.05)))
+        return fan(16, (-26, 26), GRASS, 0.2) + fan(22, (0,), FRESH, 0.18)
+    stalk = stem("M0 0 V-18", STRAW, 1.5) + place(harvest.wheat_ear(darker(ORANGE, 0.45)), 0, -14, 0.68)
+    return place(stalk, scale=0.9, angle=-12) + place(stalk, angle=8)
 
 
 def corn(stage):
@@ -62,21 +63,21 @@ def corn(stage):
     plant += stem(f"M0 0 V{-height}", GRASS, 2.2)
     if stage == 2:
         return plant + fan(9, (0,), FRESH, 0.22, -height)
-    return plant + fan(9, (-35, 35, 0), STRAW, 0.16, -height) + fruit(harvest.corn(), 4, -25, 0.36, -6)
+    return plant + fan(9, (-35, 35, 0), STRAW, 0.16, -height) + fruit(harvest.corn(), 4, -24, 0.42, -6)
 
 
 def carrot(stage):
     def frond(length, angle, colour):
-        leaflets = "".join(fan(7, (-50, 50), colour, y=-y) for y in range(length - 4, 4, -5))
-        return place(stem(f"M0 0 V{-length}", colour, 0.8) + fan(7, (0,), colour, y=3 - length) + leaflets, angle=angle)
+        tuft = blob([(0, -length * 2, 6), (-5, 8 - length * 2, 5.5), (5, 8 - length * 2, 5.5)], colour)
+        return place(stem(f"M0 0 V{4 - length}", colour, 1.2) + place(tuft, scale=0.5), angle=angle)
 
     if stage == 1:
-        return frond(9, 0, FRESH)
+        return frond(10, 0, FRESH)
     if stage == 2:
-        return frond(14, -26, GRASS) + frond(15, 22, GRASS) + ellipse(0, 0, 3.2, 2, ORANGE, stroke_width=THIN)
-    root = path("M-5 1 Q-8.5 -8 -7 -12 Q0 -18 7 -12 Q8.5 -8 5 1 Q0 3 -5 1 Z", lit(ORANGE), stroke_width=THIN)
-    tops = fan(14, (-35, 35), LEAF, 0.26, -13) + fan(17, (0,), GRASS, 0.24, -13)
-    return tops + root + curve("M-6 -8 h5 M2 -4 h4", darker(ORANGE, 0.3), 1)
+        return frond(15, -22, LEAF) + frond(16, 18, GRASS) + ellipse(0, 0, 3.6, 2.4, ORANGE, stroke_width=THIN)
+    root = path("M-2.5 1 Q-6.5 -9 -6 -15 Q0 -21 6 -15 Q6.5 -9 2.5 1 Z", lit(ORANGE), stroke_width=THIN)
+    tops = place(frond(11, -30, LEAF) + frond(12, 24, GRASS), 0, -16, 0.85)
+    return place(tops + root + curve("M-5 -11 h4 M1 -6 h3", darker(ORANGE, 0.3), 1), angle=12)
 
 
 def tomato(stage):
@@ -123,7 +124,8 @@ def pumpkin(stage):
     if stage == 1:
         return seedling(plump=0.6, size=12)
     if stage == 2:
-        return creeper(LEAF) + blossom(-3, -13, 5.5, GOLD) + circle(1, -2, 5, lit(mix(GRASS, GOLD, 0.6)), stroke_width=THIN)
+        unripe = circle(1, -2, 5, lit(mix(GRASS, GOLD, 0.6)), stroke_width=THIN)
+        return creeper(LEAF) + blossom(-3, -13, 5.5, GOLD) + unripe
     return place(creeper(LEAF), scale=1.2) + fruit(harvest.pumpkin(), 0, -10, 0.43)
 
 
@@ -188,4 +190,5 @@ CROPS = (
 
 for good, (crop, crop_rows) in enumerate(CROPS, 1):
     for growth in (1, 2, 3):
-        add_picture(f"heroicon{good}_{growth}.png", sheets.GOODS, WIDTH, HEIGHT, patch(crop(growth), crop_rows))
+        planted = patch(place(crop(growth), scale=SEEDLING_SCALE if growth == 1 else 1), crop_rows)
+        add_picture(f"heroicon{good}_{growth}.png", sheets.GOODS, WIDTH, HEIGHT, planted)

@@ -15,11 +15,11 @@ def empty_cell():
     return well + rect(13, 13, 54, 54, None, 9, stroke=CREAM, stroke_dasharray="6 7.4", opacity=0.3)
 
 
-def wheat_ear(colour=GRAIN):
+def wheat_ear(edge=INK):
     """An ear 32 units long that stands on the origin."""
 
     def kernel(x, y, angle):
-        return place(path("M0 0 Q-7 -6 0 -13 Q7 -6 0 0 Z", lit(colour), stroke_width=1.4), x, y, angle=angle)
+        return place(path("M0 0 Q-7 -6 0 -13 Q7 -6 0 0 Z", lit(GRAIN), stroke=edge, stroke_width=1.3), x, y, 1, angle)
 
     return kernel(0, -20, 0) + "".join(kernel(0, y, angle) for y in (-15, -7.5, 0) for angle in (-36, 36))
 

@@ -57,12 +57,12 @@ def silk():
 
 def pony():
     """It trots to the right; its origin is between its hooves."""
-    coat, mane = "#d49a5c", darker(BARK)
+    coat, mane = "#d49a5c", lighter(STRAW, 0.5)
     return (
         path("M-22 -42 Q-38 -42 -35 -18 Q-26 -24 -22 -36 Z", mane)
-        + legs((-9, -17, 8, 16), 28, 8, coat, mane)
+        + legs((-9, -17, 8, 16), 28, 8, coat, BARK)
         + rect(-25, -48, 50, 28, lit(coat), 14)
-        + path("M24 -76 C4 -76 4 -58 0 -47 L18 -44 Z", mane)
+        + path("M27 -75 C2 -82 0 -60 -4 -47 L18 -44 Z", mane)
         + path("M18 -70 L18 -85 L28 -73 Z", coat)
         + path("M8 -42 Q9 -74 26 -74 Q38 -74 47 -57 Q48 -45 36 -46 L26 -49 L24 -34", lit(coat))
         + ellipse(41, -53, 7, 7, CREAM)
