@@ -137,6 +137,11 @@ def place(markup, x=0, y=0, scale=1, angle=0, mirrored=False):
     return group(markup, transform=f"translate({_value(x)} {_value(y)}) rotate({angle}) scale({across} {scale})")
 
 
+def both_sides(markup):
+    """A drawing and its mirror image about x = 0."""
+    return markup + place(markup, mirrored=True)
+
+
 def clipped(markup, shape):
     """The part of `markup` that lies inside `shape`."""
     name = _name_for(shape)

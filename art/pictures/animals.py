@@ -1,7 +1,7 @@
 """The farm animals, facing left. Each is about 80 units tall, with its origin between its feet and no shadow."""
 
 from kit.palette import GOLD, INK, ORANGE, PINK, RED, SKY, STRAW, WHITE, darker, lighter, mix
-from kit.svg import blob, circle, clipped, curve, ellipse, lit, path, place, rect, rod, shine
+from kit.svg import blob, both_sides, circle, clipped, curve, ellipse, lit, path, place, rect, rod, shine
 
 MILK = "#fffaf0"
 FLEECE_SHADE = "#eadcc6"
@@ -21,10 +21,6 @@ def eyes(x, y, gap, happy):
 
 def cheeks(x, y, gap, colour=PINK):
     return "".join(ellipse(x + side * gap / 2, y, 3.4, 2.3, colour, stroke=None, opacity=0.8) for side in (-1, 1))
-
-
-def both_sides(markup):
-    return markup + place(markup, mirrored=True)
 
 
 def legs(xs, height, width, colour, hoof):
@@ -60,12 +56,12 @@ def hen(happy=False):
 
 def cow(happy=False):
     body = rect(-24, -52, 62, 39, lit(MILK), 18)
-    patches = "".join(
-        ellipse(x, y, rx, ry, HIDE, stroke=None) for x, y, rx, ry in ((19, -49, 12, 11), (37, -27, 8, 8), (5, -26, 7, 5.5))
-    )
+    spots = ((19, -49, 12, 11), (37, -27, 8, 8), (5, -26, 7, 5.5))
+    patches = "".join(ellipse(*spot, HIDE, stroke=None) for spot in spots)
     skull = ellipse(0, 0, 18.5, 18, lit(MILK))
     head = (
-        both_sides(path("M7 -15 Q14 -18 13 -26 Q22 -18 14 -10 Z", STRAW) + path("M15 -8 Q25 -14 30 -5 Q23 2 15 -1 Z", HIDE))
+        both_sides(path("M7 -15 Q14 -18 13 -26 Q22 -18 14 -10 Z", STRAW))
+        + both_sides(path("M15 -8 Q25 -14 30 -5 Q23 2 15 -1 Z", HIDE))
         + skull
         + clipped(ellipse(14, -11, 10, 11, lighter(HIDE, 0.25), stroke=None), skull)
         + ellipse(0, 0, 18.5, 18, None)

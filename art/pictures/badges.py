@@ -5,7 +5,7 @@ import math
 from baker.registry import add_picture
 from kit import sheets
 from kit.palette import BLUE, GOLD, LEAF, PINE, PURPLE, RED, STEEL, WHITE, darker, lighter
-from kit.svg import blob, circle, curve, lit, path, place, rect, star, text
+from kit.svg import blob, both_sides, circle, curve, lit, path, place, rect, star, text
 from pictures.currencies import cup
 from pictures.goods.parts import dots, gleam, leaf, sparkle
 
@@ -20,24 +20,20 @@ def around(radius, angles):
     return [(radius * math.sin(math.radians(a)), -radius * math.cos(math.radians(a))) for a in angles]
 
 
-def paired(markup):
-    return markup + place(markup, mirrored=True)
-
-
 def ribbons(colour):
     tail = path("M1 0 H17 V42 L9 36 L1 42 Z", lit(colour)) + curve("M9 4 V32", lighter(colour, 0.7), 2.5)
-    return paired(place(tail, angle=-16))
+    return both_sides(place(tail, angle=-16))
 
 
 def laurel(radius, colour):
     angles = range(50, 170, 18)
     sprigs = zip(around(radius, angles), angles)
-    return paired("".join(leaf(x, y, 16, a - 45, colour) + leaf(x, y, 14, a - 95, colour) for (x, y), a in sprigs))
+    return both_sides("".join(leaf(x, y, 16, a - 45, colour) + leaf(x, y, 14, a - 95, colour) for (x, y), a in sprigs))
 
 
 def wings(colour):
     feathers = ((26, 112), (32, 88), (38, 64), (42, 42))
-    return paired("".join(leaf(20, 6, length, angle, colour, 0.26, 1.8) for length, angle in feathers))
+    return both_sides("".join(leaf(20, 6, length, angle, colour, 0.26, 1.8) for length, angle in feathers))
 
 
 def crown(metal, stone):

@@ -119,7 +119,8 @@ def paper_bag():
 def picnic_hamper():
     return (
         rod("M22 38 C20 0 60 0 58 38", BARK, 3.5)
-        + heap((bakery.bread, 22, 29, 0.46, -30), (kitchen.strawberry_jam, 60, 28, 0.38, 12), (kitchen.cheese, 41, 30, 0.36))
+        + heap((bakery.bread, 22, 29, 0.46, -30), (kitchen.strawberry_jam, 60, 28, 0.38, 12))
+        + heap((kitchen.cheese, 41, 30, 0.36))
         + wicker("M7 40 H73 L69 70 Q68 75 62 75 H18 Q12 75 11 70 Z")
         + rect(4, 36, 72, 8, lit(WOOD), 3)
         + gingham("M18 35 H62 V44 L40 63 L18 44 Z", RED)
@@ -140,11 +141,12 @@ def gift_box():
 
 def chest(body, metal, lock):
     """A closed chest that fills an icon's lower three quarters, with `lock` drawn on its hasp."""
+    outline = "M7 73 V44 H5 C5 26 12 20 22 20 H58 C68 20 75 26 75 44 H73 V73 Z"
     planks = curve("M4 31 H76 M4 55 H76 M4 64 H76", darker(body, 0.3), 1.3)
     straps = "".join(rect(x, 10, 9, 70, lit(metal), stroke_width=1.5) for x in (13, 58))
     rivets = dots([(x, y) for x in (17.5, 62.5) for y in (28, 36, 56, 67)], 1.3, darker(metal, 0.45))
     return (
-        patterned("M7 73 V44 H5 C5 26 12 20 22 20 H58 C68 20 75 26 75 44 H73 V73 Z", lit(body), planks + straps + rivets)
+        patterned(outline, lit(body), planks + straps + rivets)
         + rect(4, 41, 72, 7, lit(metal), 2.5, stroke_width=1.7)
         + gleam("M27 25 H44")
         + path("M31 37 H49 V52 Q40 63 31 52 Z", lit(lighter(metal, 0.15)))

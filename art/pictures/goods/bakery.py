@@ -51,7 +51,8 @@ def pizza():
         for x, y in ((29, 30), (52, 33), (38, 51))
     )
     basil = leaf(39, 39, 12, 12, PINE, outline=1.1) + leaf(44, 44, 10, 100, LEAF, outline=1.1)
-    crust = path("M10 13 Q40 -2 70 13 Q75 21 66 23 Q40 11 14 23 Q5 21 10 13 Z", lit(CRUST)) + gleam("M17 14 Q26 10 35 9")
+    crust = path("M10 13 Q40 -2 70 13 Q75 21 66 23 Q40 11 14 23 Q5 21 10 13 Z", lit(CRUST))
+    crust += gleam("M17 14 Q26 10 35 9")
     sauce = curve("M13 23 Q40 11 67 23", RED, 6)
     return centred(patterned(cheese, lit(lighter(GOLD, 0.25)), sauce + slices + basil) + crust, 38, 42, 1, 20)
 

@@ -92,7 +92,8 @@ def strawberry():
     seeds = "".join(ellipse(x, y, 1.4, 2.2, lighter(GOLD, 0.55), stroke=None) for y, xs in rows for x in xs)
     berry = path("M40 19 C58 13 70 24 67 39 C64 56 50 75 40 75 C30 75 16 56 13 39 C10 24 22 13 40 19 Z", lit("#ee3b4e"))
     sepals = "".join(leaf(40, 17, 20, angle) for angle in (-88, 88, -135, 135)) + leaf(40, 16, 16, 180)
-    return centred(berry + seeds + shine(20, 32, 5, 2.4, -70) + sepals + rod("M40 17 Q39 9 44 6", PINE, 3), 40, 40, 1, 12)
+    stalk = rod("M40 17 Q39 9 44 6", PINE, 3)
+    return centred(berry + seeds + shine(20, 32, 5, 2.4, -70) + sepals + stalk, 40, 40, 1, 12)
 
 
 @icon(7)

@@ -93,10 +93,12 @@ def grape_juice():
 
 @icon(30)
 def truffle_soup():
-    shaving = ellipse(0, 0, 6.5, 3.4, lighter(BARK, 0.25), stroke=DARK_WOOD) + curve("M-3 0 q1.5 -2 3 0 t3 0", CREAM, 0.9)
+    shaving = ellipse(0, 0, 6.5, 3.4, lighter(BARK, 0.25), stroke=DARK_WOOD)
+    shaving += curve("M-3 0 q1.5 -2 3 0 t3 0", CREAM, 0.9)
+    beading = curve("M2 48 Q40 73 78 48", CHINA, 3, stroke_dasharray="0 7")
     return (
         rect(27, 67, 26, 8, darker(BLUE), 3)
-        + patterned("M5 39 C5 82 75 82 75 39 Z", lit(BLUE), curve("M2 48 Q40 73 78 48", CHINA, 3, stroke_dasharray="0 7"))
+        + patterned("M5 39 C5 82 75 82 75 39 Z", lit(BLUE), beading)
         + ellipse(40, 39, 35, 14, CHINA)
         + ellipse(40, 40, 30, 10.5, lit("#efcf95"), stroke_width=1.2)
         + rod("M58 38 L72 18", WOOD, 3.5)

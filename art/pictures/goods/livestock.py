@@ -57,7 +57,7 @@ def wool():
 def truffle():
     skin = "#8d624b"
     lumps = [(24, 30, 14), (40, 24, 15), (52, 35, 13), (20, 46, 13), (36, 50, 17), (35, 36, 16)]
-    warts = [(22, 26), (33, 19), (44, 19), (30, 31), (42, 30), (53, 30), (16, 39), (24, 43), (35, 42), (18, 52), (29, 56)]
+    warts = [(22, 26), (33, 19), (44, 19), (30, 31), (42, 30), (53, 30), (16, 39), (24, 43), (35, 42), (25, 55)]
     veins = "M44 54 q5 -6 8 0 t9 -3 t7 4 M45 62 q6 -4 9 1 t11 -2 M52 47 q4 4 9 -1 M53 68 l3 -4"
     return (
         leaf(24, 60, 23, -112)
@@ -98,14 +98,14 @@ def heart(x, y, scale):
 
 
 def waiting(animal):
-    return shadow(50, 85, 30, 4.5) + place(animal(), 50, 86)
+    return shadow(50, 85, 30, 4.5) + place(animal(), 51, 86, 0.97)
 
 
 def content(animal, produce):
     """The foot of the picture stays clear for the button below it."""
     return (
         shadow(66, 88, 56, 5)
-        + place(animal(happy=True), 80, 88)
+        + place(animal(happy=True), 78, 88, 0.97)
         + centred(produce(), 27, 68, 0.58)
         + heart(19, 28, 1.1)
         + heart(30, 13, 0.7)

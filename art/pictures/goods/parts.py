@@ -3,7 +3,7 @@
 from baker.registry import picture
 from kit import sheets
 from kit.palette import CREAM, INK, LEAF, WHITE, WOOD, darker, lighter, mix
-from kit.svg import circle, clipped, curve, ellipse, lit, path, place, rect, star
+from kit.svg import both_sides, circle, clipped, curve, ellipse, lit, path, place, rect, star
 
 CRUST = "#dd9440"
 CHINA = "#f3f8fb"
@@ -59,7 +59,7 @@ def gleam(data, width=2.5):
 
 def steam(x, y):
     """Three wisps that rise from (x, y)."""
-    wisps = " ".join(f"M{x + dx} {y - abs(dx) * -0.3} q-4 -4 0 -8 t0 -8" for dx in (-11, 0, 11))
+    wisps = " ".join(f"M{x + dx} {y + abs(dx) * 0.3} q-4 -4 0 -8 t0 -8" for dx in (-11, 0, 11))
     return curve(wisps, mix(WHITE, INK, 0.35), 4) + curve(wisps, WHITE, 2.4)
 
 
@@ -82,4 +82,4 @@ def gingham(outline, colour):
 def bow(x, y, colour, scale=1):
     half = path("M0 0 L8 12 L9 8 L13 8 Z", darker(colour, 0.15), stroke_width=1.5)
     half += path("M0 0 C8 -15 21 -9 15 0 C12 4 5 2 0 0 Z", lit(colour), stroke_width=1.6)
-    return place(half + place(half, mirrored=True) + circle(0, 0, 3.4, colour, stroke_width=1.6), x, y, scale)
+    return place(both_sides(half) + circle(0, 0, 3.4, colour, stroke_width=1.6), x, y, scale)

@@ -45,12 +45,13 @@ def silk():
     cloth = "#dd4f96"
     flowers = "".join(sparkle(x, y, 4.5, lighter(GOLD)) for x, y in ((28, 47), (46, 46), (36, 58), (55, 57), (19, 60)))
     drape = "M16 30 H62 C60 48 72 54 70 66 C54 60 48 78 30 72 Q16 68 7 71 C6 56 18 50 16 30 Z"
+    roll_end = ellipse(0, 0, 5.5, 12.5, lighter(cloth)) + ellipse(0, 0, 2.2, 6, darker(cloth), stroke=None)
     hem = curve("M70 62 C54 56 48 74 30 68 Q16 64 7 67", GOLD, 2.4)
     return (
         patterned(drape, lit(cloth), curve("M24 34 C26 50 16 56 16 70", PINK, 7, opacity=0.5) + flowers + hem)
         + rod("M5 26 L75 19", WOOD, 4)
         + path("M15 13 L62 8 C69 10 70 30 64 33 L17 38 C9 35 8 16 15 13 Z", lit(cloth))
-        + place(ellipse(0, 0, 5.5, 12.5, lighter(cloth)) + ellipse(0, 0, 2.2, 6, darker(cloth), stroke=None), 63, 20.5, 1, -6)
+        + place(roll_end, 63, 20.5, 1, -6)
         + gleam("M19 19 L50 15.5", 3)
     )
 
