@@ -5,7 +5,7 @@ from kit.svg import blob, both_sides, circle, clipped, curve, ellipse, lit, path
 
 MILK = "#fffaf0"
 FLEECE_SHADE = "#eadcc6"
-HIDE = "#5d4234"
+HIDE = "#352b31"
 
 
 def eyes(x, y, gap, happy):
@@ -63,7 +63,7 @@ def cow(happy=False):
         both_sides(path("M7 -15 Q14 -18 13 -26 Q22 -18 14 -10 Z", STRAW))
         + both_sides(path("M15 -8 Q25 -14 30 -5 Q23 2 15 -1 Z", HIDE))
         + skull
-        + clipped(ellipse(14, -11, 10, 11, lighter(HIDE, 0.25), stroke=None), skull)
+        + clipped(ellipse(14, -11, 10, 11, lighter(HIDE, 0.4), stroke=None), skull)
         + ellipse(0, 0, 18.5, 18, None)
         + path("M-7 -16 Q-5 -23 -1 -20 Q4 -24 6 -16 Q2 -11 0 -14 Q-4 -11 -7 -16 Z", HIDE, stroke_width=1.4)
         + ellipse(-1, 11, 16.5, 10.5, lit(PINK))

@@ -2,8 +2,9 @@
 
 from baker.registry import add_picture
 from kit import sheets
-from kit.palette import BARK, BLUE, CREAM, GOLD, ORANGE, PINK, RED, SKY, STRAW, WHITE, WOOD, darker, lighter, mix
-from kit.svg import blob, circle, curve, ellipse, lit, path, place, polygon, rect, rod, shadow, shine
+from kit.palette import BARK, BLUE, CREAM, GOLD, GRASS, ORANGE, PINK, RED, SKY, STRAW, WHITE, WOOD
+from kit.palette import darker, lighter, mix
+from kit.svg import blob, circle, curve, ellipse, lit, path, place, polygon, rect, rod, shine
 from pictures import animals
 from pictures.goods.parts import centred, dots, gleam, icon, leaf, oval, patterned, sparkle
 
@@ -97,14 +98,18 @@ def heart(x, y, scale):
     return place(shape, x, y, scale, -12)
 
 
+def turf(x, y, reach):
+    return ellipse(x, y, reach, 6.5, lit(GRASS), stroke_width=1.5)
+
+
 def waiting(animal):
-    return shadow(50, 85, 30, 4.5) + place(animal(), 51, 86, 0.97)
+    return turf(52, 84, 38) + place(animal(), 51, 86, 0.97)
 
 
 def content(animal, produce):
     """The foot of the picture stays clear for the button below it."""
     return (
-        shadow(66, 88, 56, 5)
+        turf(64, 86, 61)
         + place(animal(happy=True), 78, 88, 0.97)
         + centred(produce(), 27, 68, 0.58)
         + heart(19, 28, 1.1)
