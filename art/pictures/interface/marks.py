@@ -94,7 +94,7 @@ def sunburst():
         circle(85, 85, 76, light, stroke=None, opacity=0.6)
         + rays(85, 85, 85, 12, light)
         + star(85, 85, 52, 41, radial(GOLD, GOLD, AMBER), tips=12)
-        + circle(85, 85, 36, radial(SKY, BLUE, darker(BLUE, 0.15)))
+        + circle(85, 85, 36, radial(lighter(BLUE, 0.15), BLUE, darker(BLUE, 0.15)))
         + circle(85, 85, 32, None, stroke=WHITE, stroke_width=1.2, opacity=0.6)
         + "".join(place(sparkle(0, -66, 7), 85, 85, angle=15 + 90 * n) for n in range(4))
     )

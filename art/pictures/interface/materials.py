@@ -7,6 +7,7 @@ from kit.palette import DARK_WOOD, GOLD, INK, LEAF, ORANGE, WHITE, WOOD, darker,
 from kit.svg import circle, clipped, curve, ellipse, group, line, lit, path, place, polygon, rect, star, vertical
 
 HOLLOW = "#38200f"
+SHADE = "#1d0e05"
 BUTTON_GREEN = "#5cbb35"
 SWITCHED_OFF = "#9b948a"
 AMBER = mix(GOLD, ORANGE, 0.55)
@@ -25,17 +26,17 @@ def grain(x, y, width, height, colour, opacity):
     return group(marks, opacity=opacity)
 
 
-def boards(x, y, width, height, radius, colour=DARK_WOOD, board_height=42):
+def boards(x, y, width, height, radius, board_height=42):
     """A rounded area of level boards, without an outline."""
     count = max(1, round(height / board_height))
     each = height / count
     wood = ""
     for index in range(count):
         top = y + index * each
-        shade = darker(colour, 0.1 * (index % 2) + 0.16 * index / count)
-        wood += rect(x, top, width, each + 1, shade, stroke=None) + grain(x, top, width, each, HOLLOW, 0.22)
+        shade = mix(DARK_WOOD, HOLLOW, 0.28 + 0.1 * (index % 2) + 0.2 * index / count)
+        wood += rect(x, top, width, each + 1, shade, stroke=None) + grain(x, top, width, each, SHADE, 0.22)
         if index:
-            wood += line([(x, top), (x + width, top)], HOLLOW, 1.4, opacity=0.45)
+            wood += line([(x, top), (x + width, top)], SHADE, 1.4, opacity=0.45)
             wood += line([(x, top + 1.4), (x + width, top + 1.4)], WOOD, 1, opacity=0.14)
     return clipped(wood, rect(x, y, width, height, WHITE, radius))
 
@@ -43,7 +44,7 @@ def boards(x, y, width, height, radius, colour=DARK_WOOD, board_height=42):
 def recess(x, y, width, height, radius, fill=None):
     """The outline and inner shadow of something sunk into the wood."""
     area = rect(x, y, width, height, fill, radius)
-    shade = rect(x - 1, y + 1, width + 4, height + 6, None, radius + 1, stroke="#1d0e05", stroke_width=7, opacity=0.25)
+    shade = rect(x - 1, y + 1, width + 4, height + 6, None, radius + 1, stroke=SHADE, stroke_width=7, opacity=0.25)
     return area + clipped(shade, area)
 
 
@@ -56,7 +57,7 @@ def gloss(x, y, width, height, radius, colour, depth=4):
     face = rect(x, y, width, height, vertical(lighter(colour, 0.22), colour, darker(colour, 0.08)), radius, stroke=None)
     glint = rect(x + 3, y + 3, width - 6, height * 0.44, vertical((WHITE, 0.42), (WHITE, 0.08)), 3, stroke=None)
     return (
-        rect(x, y + 2.5, width, height + depth, "#1d0e05", radius, stroke=None, opacity=0.3)
+        rect(x, y + 2.5, width, height + depth, SHADE, radius, stroke=None, opacity=0.3)
         + rect(x, y, width, height + depth, darker(colour, 0.36), radius, stroke=None)
         + face
         + clipped(glint, rect(x + 3, y + 3, width - 6, height - 6, WHITE, max(radius - 3, 1)))
@@ -88,6 +89,11 @@ def leaf(x, y, angle, scale=1, colour=LEAF):
     """A leaf 24 long, with its stalk at (x, y); at angle 0 it points right."""
     blade = path("M0 0 C4 -10 17 -9 24 0 C17 9 4 10 0 0 Z", lit(colour), stroke_width=1.6 / scale)
     return place(blade + curve("M2 0 H17", darker(colour, 0.35), 1.1), x, y, scale, angle)
+
+
+def scattered(drawing, places):
+    """Copies of a drawing at each (x, y) or (x, y, scale)."""
+    return "".join(place(drawing, *each) for each in places)
 
 
 def sparkle(x, y, radius):

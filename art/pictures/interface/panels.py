@@ -2,9 +2,9 @@
 
 from baker.registry import add_picture, picture
 from kit import sheets
-from kit.palette import BARK, CREAM, GOLD, ORANGE, SAND, WOOD, darker, lighter
-from kit.svg import clipped, horizontal, lit, path, place, polygon, rect, vertical
-from pictures.interface.materials import HOLLOW, boards, gloss, grain, leaf, recess, stud
+from kit.palette import BARK, CREAM, GOLD, GRASS, ORANGE, RED, SAND, WOOD, darker, lighter, mix
+from kit.svg import circle, clipped, horizontal, lit, path, place, polygon, rect, vertical
+from pictures.interface.materials import HOLLOW, SHADE, boards, gloss, grain, leaf, recess, stud
 
 RIM = 12
 
@@ -31,7 +31,7 @@ def framed_boards(width, height):
 
 def inner_plate(width, height):
     lip = rect(1, 3, width - 2, height - 4, None, 12, stroke=WOOD, opacity=0.45)
-    return lip + recess(1, 1, width - 2, height - 4, 12, vertical("#402512", "#4a2c17"))
+    return lip + recess(1, 1, width - 2, height - 4, 12, vertical(mix(HOLLOW, SHADE, 0.3), HOLLOW))
 
 
 @picture("bgmask.png", sheets.WIDGETS, 800, 480, density=0.05)
@@ -53,8 +53,8 @@ def toast():
 
 @picture("mvtitle.png", sheets.WIDGETS, 193, 60)
 def title_plate():
-    sprig = leaf(24, 20, -135, 0.95) + leaf(22, 16, -35, 0.85)
-    return sprig + place(sprig, 193, mirrored=True) + gloss(5, 10, 183, 39, 13, ORANGE)
+    sprig = leaf(9, 11, -8, 0.9) + leaf(9, 11, 88, 0.75, GRASS) + circle(9, 11, 3.2, RED, stroke_width=1.3)
+    return gloss(5, 10, 183, 39, 13, ORANGE) + sprig + place(sprig, 193, mirrored=True)
 
 
 @picture("mvtxt.png", sheets.WIDGETS, 48, 42)

@@ -6,7 +6,8 @@ from kit.palette import BARK, BLUE, CREAM, DARK_WOOD, GOLD, INK, ORANGE, PINK, P
 from kit.palette import darker, lighter
 from kit.svg import circle, curve, line, lit, path, place, polygon, rect, rod, vertical
 from pictures.currencies import gold_bar
-from pictures.interface.materials import BUTTON_GREEN, HOLLOW, boards, cross, gloss, recess, sparkle, stud, tick
+from pictures.interface.materials import BUTTON_GREEN, HOLLOW, SHADE, boards, cross, gloss, recess, sparkle, stud
+from pictures.interface.materials import tick
 
 
 @picture("mvlevelct.png", sheets.TOP_BAR, 700, 50)
@@ -40,7 +41,7 @@ def reward_sign():
 def side_button(colour, emblem):
     """A wooden medallion. `emblem` is drawn about the origin, some 55 across."""
     return (
-        circle(40, 43, 36, "#1d0e05", stroke=None, opacity=0.3)
+        circle(40, 43, 36, SHADE, stroke=None, opacity=0.3)
         + circle(40, 39.5, 36, lit(WOOD))
         + curve("M9 29 A33 33 0 0 1 30 8", CREAM, 1.6, opacity=0.7)
         + recess(10, 9.5, 60, 60, 30, vertical(lighter(colour, 0.4), colour))

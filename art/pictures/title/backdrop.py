@@ -11,15 +11,11 @@ from kit.palette import BARK, BLUE, CREAM, GOLD, GRASS, INK, LEAF, ORANGE, PINE,
 from kit.palette import WHITE, WOOD, darker, lighter, mix
 from kit.svg import circle, clipped, curve, ellipse, group, horizontal, line, lit, path, place, polygon, radial, rect
 from kit.svg import rod, shadow, vertical
-from pictures.interface.materials import leaf, rays
+from pictures.animals import bee, cow, hen, pig, sheep
+from pictures.interface.materials import leaf, rays, scattered
 from pictures.title.plants import bush, daisy, fir, sunflower, tree, tuft, wheat_ear
 
 HAZE = "#bfe6e4"
-
-
-def scattered(drawing, places):
-    """Copies of a drawing at each (x, y, scale)."""
-    return "".join(place(drawing, *each) for each in places)
 
 
 def cloud():
@@ -146,7 +142,7 @@ def meadow():
         " C520 410 440 360 432 314 C428 288 470 270 416 256 Z"
     )
     tufts = [(chance.uniform(0, 800), y, (y - 180) / 220) for y in range(290, 480, 2)]
-    pebbles = [(chance.gauss(400, (y - 270) / 4), y, (y - 220) / 200) for y in range(330, 480, 9)]
+    pebbles = [(400 + chance.uniform(-0.55, 0.55) * (y - 285), y, (y - 220) / 200) for y in range(330, 480, 9)]
     return (
         hill("M-10 262 Q150 240 330 262 Q420 250 520 258 Q660 226 810 256", mix(GRASS, GOLD, 0.12))
         + hill("M-10 318 Q170 296 400 336 Q600 296 810 312", GRASS)
@@ -159,12 +155,12 @@ def meadow():
 def wheat_field():
     chance = random.Random(2)
     ears = ""
-    for y in range(396, 520, 17):
-        scale = (y - 270) / 175
-        for x in range(round(612 - (y - 396) * 0.34), 815, round(15 * scale)):
+    for y in range(408, 540, 24):
+        scale = (y - 270) / 190
+        for x in range(round(612 - (y - 408) * 0.34), 815, round(19 * scale)):
             ears += place(wheat_ear(), x + chance.uniform(-3, 3), y + chance.uniform(-4, 4), scale,
                           round(chance.uniform(-4, 14)))
-    return path("M606 384 Q700 368 810 378 V490 H566 Z", vertical(STRAW, darker(GOLD, 0.3)), stroke=None) + ears
+    return path("M608 396 Q700 378 810 388 V490 H572 Z", vertical(lighter(GOLD), STRAW), stroke=None) + ears
 
 
 def vegetable_bed():
@@ -179,6 +175,13 @@ def flowers():
     return scattered(daisy(), white) + scattered(daisy(PINK), pink)
 
 
+def livestock():
+    herd = [(sheep(), 596, 326, 0.5, False), (sheep(True), 736, 336, 0.56, False), (cow(), 268, 340, 0.66, True),
+            (pig(True), 536, 340, 0.52, False)]
+    return "".join(place(shadow(0, 0, 36, 6) + animal, x, y, scale, mirrored=mirrored)
+                   for animal, x, y, scale, mirrored in herd)
+
+
 @picture("door.png", sheets.TITLE, 800, 480)
 def farm_at_sunrise():
     return (
@@ -191,12 +194,16 @@ def farm_at_sunrise():
         + place(silo(), 62, 306, 0.95)
         + place(barn(), 134, 318, 1.02)
         + place(tree(PINE, ORANGE), 8, 330, 0.95)
-        + scattered(bush(), [(266, 314, 0.6), (70, 324, 0.6), (622, 298, 0.55), (712, 300, 0.6)])
+        + scattered(bush(), [(70, 324, 0.6), (622, 298, 0.55), (712, 300, 0.6)])
+        + livestock()
         + fence([(500 + 36 * n, 366 + 0.3 * (n - 4) ** 2, 0.85) for n in range(10)])
         + fence([(296 - 38 * n, 370 + 2.6 * n, 0.85) for n in range(9)])
         + vegetable_bed()
         + wheat_field()
         + flowers()
+        + place(shadow(0, 0, 26, 5) + hen(), 500, 462, 0.68)
+        + place(shadow(0, 0, 26, 5) + hen(True), 306, 456, 0.58, mirrored=True)
+        + place(bee(True), 96, 398, 0.36)
         + place(sunflower(112), 18, 496, 1.1, -3)
         + place(sunflower(72), 58, 500, 1.15, 7)
     )

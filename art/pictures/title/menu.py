@@ -40,7 +40,7 @@ def logo():
     sign = path(SIGN, vertical(WOOD, BARK, darker(BARK)), stroke_width=3)
     seams = curve("M30 88 Q270 38 510 88 M30 114 Q270 66 510 114", INK, 1.5, opacity=0.45)
     garland = (
-        "".join(place(wheat_ear(), 250 - 8 * n, 46, 1.05, angle) for n, angle in enumerate((-48, -66, -82)))
+        "".join(place(wheat_ear(), 264 - 7 * n, 38, 1.1, angle) for n, angle in enumerate((-54, -72, -88)))
         + leaf(52, 128, 150, 1.5)
         + leaf(52, 128, 205, 1.5, GRASS)
         + leaf(60, 134, 15, 1.4)

@@ -25,7 +25,7 @@ def sunflower(height):
 
 
 def wheat_ear():
-    kernel = path("M0 0 Q-4.5 -5 0 -11 Q4.5 -5 0 0 Z", lit(GOLD), stroke=darker(BARK), stroke_width=1)
+    kernel = path("M0 0 Q-4.5 -5 0 -11 Q4.5 -5 0 0 Z", lit(GOLD), stroke=darker(AMBER, 0.4), stroke_width=0.9)
     pairs = "".join(place(kernel, 0, -y, angle=side) for y in (40, 33, 26, 19) for side in (-35, 35))
     return curve("M0 0 V-42", darker(AMBER), 1.8) + place(kernel, 0, -44) + pairs
 
