@@ -22,7 +22,7 @@ def striped_fill(width, height, rim, colour):
                 opacity=0.14)
         for x in range(0, width, height)
     )
-    glint = rect(height / 2, inset + tall * 0.14, width - height, tall * 0.2, WHITE, tall / 10, stroke=None, opacity=0.45)
+    glint = rect(height / 2, inset + tall / 7, width - height, tall / 5, WHITE, tall / 10, stroke=None, opacity=0.45)
     return fill + clipped(stripes, fill) + glint
 
 

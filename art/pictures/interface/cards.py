@@ -48,7 +48,7 @@ def row(width, colour=ROW_WOOD, rim=WOOD):
     return plank(width, ROW_HEIGHT, colour, rim) + recess(7, 7, 56, 56, 7, darker(rim, 0.35))
 
 
-@picture("mvlistmid.png", sheets.WIDGETS, 480, ROW_HEIGHT)
+@picture("mvlistmid.png", sheets.SMALL_PANELS, 480, ROW_HEIGHT)
 def achievement_banner():
     return (
         rect(1, 1, 478, 68, vertical(lighter(GOLD), GOLD, AMBER), 14)

@@ -86,7 +86,7 @@ def level_up_arrow():
     return arrow + line([(19, 9), (11, 19)], WHITE, 1.8, opacity=0.8) + sparkle(34, 7, 5.5)
 
 
-@picture("js_shengli.png", sheets.WIDGETS, 170, 170)
+@picture("js_shengli.png", sheets.SMALL_PANELS, 170, 170)
 def sunburst():
     """It turns behind a number, so it has no top or bottom."""
     light = radial(WHITE, (lighter(GOLD, 0.6), 1), (GOLD, 0.8), (GOLD, 0))

@@ -49,7 +49,8 @@ def recess(x, y, width, height, radius, fill=None):
 
 
 def stud(x, y, radius=3):
-    return circle(x, y, radius, lit(GOLD), stroke_width=1.2) + circle(x - 0.8, y - 0.9, radius / 3.5, WHITE, stroke=None)
+    glint = circle(x - 0.8, y - 0.9, radius / 3.5, WHITE, stroke=None)
+    return circle(x, y, radius, lit(GOLD), stroke_width=1.2) + glint
 
 
 def gloss(x, y, width, height, radius, colour, depth=4):

@@ -39,7 +39,7 @@ def dim_mask():
     return rect(0, 0, 800, 480, "#120a04", stroke=None, opacity=0.58)
 
 
-@picture("bgmessage.png", sheets.WIDGETS, 600, 70)
+@picture("bgmessage.png", sheets.SMALL_PANELS, 600, 70)
 def toast():
     return (
         rect(1, 1, 598, 68, lit(WOOD), 18)

@@ -35,7 +35,8 @@ def dollar():
 
 @picture("mvx2.png", sheets.PAYMENTS, 44, 44)
 def double_badge():
-    return star(22, 22, 20, 16, lit(RED), tips=11) + place(text("×2", 0, 7, 20, lighter(GOLD, 0.5), 2), 22, 22, angle=-12)
+    caption = text("×2", 0, 7, 20, lighter(GOLD, 0.5), 2)
+    return star(22, 22, 20, 16, lit(RED), tips=11) + place(caption, 22, 22, angle=-12)
 
 
 def network_button(wordmark, chosen):

@@ -118,7 +118,7 @@ def crystals(colour):
     return place(shard, -4, 0, 0.7, -32) + place(shard, 4, 0, 0.8, 28) + shard
 
 
-@picture("mvruouct.png", sheets.PAYMENTS, 240, 196)
+@picture("mvruouct.png", sheets.SMALL_PANELS, 240, 196)
 def gold_cave():
     timbers = "".join(rect(x, 72, 13, 104, lit(WOOD), 2) for x in (54, 171)) + rect(44, 60, 150, 15, lit(WOOD), 3)
     return (

@@ -7,8 +7,8 @@ import random
 
 from baker.registry import picture
 from kit import sheets
-from kit.palette import BARK, BLUE, CREAM, GOLD, GRASS, INK, LEAF, ORANGE, PINE, PINK, RED, SAND, SKY, SOIL, STONE, STRAW
-from kit.palette import WHITE, WOOD, darker, lighter, mix
+from kit.palette import BARK, BLUE, CREAM, GOLD, GRASS, INK, LEAF, ORANGE, PINE, PINK, RED, SAND, SKY, SOIL, STONE
+from kit.palette import STRAW, WHITE, WOOD, darker, lighter, mix
 from kit.svg import circle, clipped, curve, ellipse, group, horizontal, line, lit, path, place, polygon, radial, rect
 from kit.svg import rod, shadow, vertical
 from pictures.animals import bee, cow, hen, pig, sheep
@@ -44,7 +44,7 @@ def hill(ridge, colour):
 
 def distance():
     chance = random.Random(4)
-    peaks = "M-10 215 Q40 165 90 190 Q150 150 230 200 Q300 205 390 236 Q470 205 540 202 Q620 150 700 190 Q760 170 810 200"
+    peaks = "M-10 215 Q40 165 90 190 Q150 150 230 200 Q300 205 390 236 Q470 205 540 202 Q620 160 700 184 T810 200"
     far = hill("M-10 228 Q120 200 270 228 T520 232 Q660 205 810 226", mix(GRASS, HAZE, 0.4))
     plots = "".join(
         polygon([(x, 215), (x + 46, 215), (x + 46 + (x - 370) * 0.8, 290), (x + (x - 416) * 0.8, 290)],
@@ -105,7 +105,8 @@ def barn():
 
 
 def windmill():
-    lattice = "".join(line([(2, y), (19, y)], WOOD, 1) for y in range(-70, -20, 9)) + line([(10, -77), (10, -19)], WOOD, 1)
+    lattice = "".join(line([(2, y), (19, y)], WOOD, 1) for y in range(-70, -20, 9))
+    lattice += line([(10, -77), (10, -19)], WOOD, 1)
     sail = rect(1, -78, 19, 60, vertical(WHITE, CREAM), 1, stroke_width=1.6) + lattice + rod("M0 0 V-80", BARK, 2.4)
     stones = "".join(rect(x, y, 10, 5, STONE, 2, stroke=None, opacity=0.6) for x, y in
                      [(-26, -14), (14, -22), (17, -11), (-21, -40), (9, -48), (-23, -22)])
