@@ -78,4 +78,4 @@ for name, sheet, size in [
     add_picture(f"{name}.png", sheet, *size, framed_boards(*size))
 
 for name, size in [("formviewct", (380, 350)), ("formviewct2", (670, 135))]:
-    add_picture(f"{name}.png", sheets.SMALL_PANELS, *size, inner_plate(*size), density=1.5)
+    add_picture(f"{name}.png", sheets.SMALL_PANELS, *size, inner_plate(*size), density=1)

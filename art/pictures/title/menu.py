@@ -59,7 +59,7 @@ def logo():
     )
 
 
-@picture("logo_eff.png", sheets.TITLE, 600, 220, density=0.75)
+@picture("logo_eff.png", sheets.TITLE, 600, 220, density=0.6)
 def logo_glow():
     halo = blurred(path(SIGN, CREAM, stroke=lighter(GOLD, 0.7), stroke_width=26), 10)
     stars = [(40, 38, 11), (150, 20, 8), (400, 18, 10), (506, 40, 8), (190, 146, 8), (372, 148, 10)]
