@@ -12,7 +12,7 @@ namespace {
 
 std::shared_ptr<const FigureDescription> describe(std::string_view name) {
     if (auto description = Engine::current().figureLibrary().find(name)) return description;
-    log::error("no figure named %s is registered", name);
+    log::error("No figure named %s is registered", name);
     auto blank = std::make_shared<FigureDescription>();
     blank->name = name;
     return blank;
@@ -35,14 +35,14 @@ Figure::Figure(std::string_view name)
 void Figure::play(std::string_view movementName, Looping looping) {
     const auto movement = std::ranges::find(description->movements, movementName, &Movement::name);
     if (movement == description->movements.end()) {
-        return log::error("the figure %s has no movement %s", name(), movementName);
+        return log::error("The figure %s has no movement %s", name(), movementName);
     }
     start(*movement, looping);
 }
 
 void Figure::play(int movementIndex, Looping looping) {
     if (movementIndex < 0 || movementIndex >= std::ssize(description->movements)) {
-        return log::error("the figure %s has no movement %d", name(), movementIndex);
+        return log::error("The figure %s has no movement %d", name(), movementIndex);
     }
     start(description->movements[movementIndex], looping);
 }

@@ -113,7 +113,7 @@ FigureDescription FigureDescription::parse(std::string_view json, std::string_vi
     try {
         return readFigure(Json::parse(json), frames);
     } catch (const std::exception& fault) {
-        throw Error(fmt::format("the figure {} is malformed: {}", file, fault.what()));
+        throw Error(fmt::format("Malformed figure {}: {}", file, fault.what()));
     }
 }
 

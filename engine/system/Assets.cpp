@@ -13,7 +13,7 @@ std::string Assets::read(std::string_view name) const {
     try {
         return File::open(folder / name).readAll();
     } catch (const std::system_error& failure) {
-        throw Error(fmt::format("cannot read the asset {}: {}", name, failure.code().message()));
+        throw Error(fmt::format("Cannot read the asset {}: {}", name, failure.code().message()));
     }
 }
 

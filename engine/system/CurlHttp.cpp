@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include "engine/base/Handle.h"
 #include "engine/system/MainQueue.h"
 
 namespace engine {
@@ -13,9 +14,6 @@ namespace {
 
 constexpr long connectTimeoutMs = 30'000;
 constexpr int longestPollMs = 1000;
-
-using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-using MultiHandle = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
 
 HttpResponse failed(std::string why) {
     return {.failure = std::move(why), .body = ""};
@@ -64,8 +62,8 @@ CURLcode transfer(CURLM* multi, const std::stop_token& stop) {
 
 HttpResponse perform(const HttpRequest& request, const std::stop_token& stop) {
     static const CURLcode startResult = curl_global_init(CURL_GLOBAL_DEFAULT);
-    const MultiHandle multi(curl_multi_init(), curl_multi_cleanup);
-    const EasyHandle easy(curl_easy_init(), curl_easy_cleanup);
+    const Handle<CURLM, curl_multi_cleanup> multi(curl_multi_init());
+    const Handle<CURL, curl_easy_cleanup> easy(curl_easy_init());
     if (startResult != CURLE_OK || !multi || !easy) return failed(curl_easy_strerror(CURLE_FAILED_INIT));
 
     HttpResponse response;

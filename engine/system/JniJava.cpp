@@ -40,7 +40,7 @@ void invoke(JNIEnv& env, const JavaCall& call) {
     }
     if (env.ExceptionCheck()) {
         env.ExceptionClear();
-        log::warning("the Java method %s.%s is missing or has failed", call.className, call.method);
+        log::warning("The Java method %s.%s is missing or has failed", call.className, call.method);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/base/Handle.h"
 #include "engine/base/Log.h"
 #include "engine/system/Assets.h"
 
@@ -40,14 +41,14 @@ private:
     struct Entry {
         void load(const Assets& assets, std::string_view file) {
             bytes = assets.tryRead(file).value_or("");
-            if (bytes.empty()) return log::error("the sound %s is missing or empty", file);
+            if (bytes.empty()) return log::error("The sound %s is missing or empty", file);
             sound.reset(decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-            if (!sound) log::error("cannot decode the sound %s: %s", file, Mix_GetError());
+            if (!sound) log::error("Cannot decode the sound %s: %s", file, Mix_GetError());
         }
 
         /// A tune is decoded from these while it plays.
         std::string bytes;
-        std::unique_ptr<Sound, void (*)(Sound*)> sound{nullptr, release};
+        Handle<Sound, release> sound;
     };
 
     std::map<std::string, Entry> entries;
@@ -128,7 +129,7 @@ bool MixerAudio::open() {
 
     auto opened = std::make_unique<Device>();
     if (!opened->output.isOpen) {
-        log::warning("no sound device, so the game is silent (%s)", Mix_GetError());
+        log::warning("No sound device, so the game is silent (%s)", Mix_GetError());
         return false;
     }
     Mix_AllocateChannels(simultaneousEffects);

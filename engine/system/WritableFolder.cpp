@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view temporaryPrefix = ".unfinished-write-";
 
 [[noreturn]] void fail(std::string_view what, const fs::path& path, const std::system_error& failure) {
-    throw Error(fmt::format("cannot {} {}: {}", what, path.string(), failure.code().message()));
+    throw Error(fmt::format("Cannot {} {}: {}", what, path.string(), failure.code().message()));
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ bool WritableFolder::replace(std::string_view name, std::string_view content) {
         flush(File::open(folder));
         return true;
     } catch (const std::system_error& failure) {
-        log::error("cannot write %s: %s", pathOf(name).string(), failure.code().message());
+        log::error("Cannot write %s: %s", pathOf(name).string(), failure.code().message());
         removeTemporaries();
         return false;
     }

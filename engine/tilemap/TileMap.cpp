@@ -105,13 +105,13 @@ TileMap::TileMap(std::string_view file) : file(file) {
     try {
         read(xml);
     } catch (const Error& fault) {
-        throw Error(fmt::format("the map {} is malformed: {}", file, fault.what()));
+        throw Error(fmt::format("Malformed map {}: {}", file, fault.what()));
     }
 }
 
 TileLayer& TileMap::layer(std::string_view name) const {
     const auto entry = layers.find(name);
-    if (entry == layers.end()) throw Error(fmt::format("the map {} has no layer {}", file, name));
+    if (entry == layers.end()) throw Error(fmt::format("The map {} has no layer {}", file, name));
     return *entry->second;
 }
 

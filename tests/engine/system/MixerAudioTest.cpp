@@ -67,7 +67,7 @@ TEST_F(MixerAudioTest, WithNoDeviceItSaysSoOnceAndCarriesOn) {
     audio.playEffect("hum.wav");
     audio.pauseMusic();
     audio.shutDown();
-    EXPECT_THAT(outside.log.lines(), testing::ElementsAre(testing::HasSubstr("no sound device")));
+    EXPECT_THAT(outside.log.lines(), testing::ElementsAre(testing::HasSubstr("No sound device")));
 }
 
 }  // namespace

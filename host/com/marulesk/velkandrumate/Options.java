@@ -41,7 +41,7 @@ final class Options {
                 case "--gateway" -> gateway = valueAt(arguments, ++i);
                 case "--verbose" -> isVerbose = true;
                 case "--help" -> wantsHelp = true;
-                default -> throw new UsageException("there is no option " + arguments[i]);
+                default -> throw new UsageException("There is no option " + arguments[i]);
             }
         }
     }

@@ -38,7 +38,7 @@ public final class velkandrumate {
         } catch (Options.UsageException mistake) {
             fail(BAD_USAGE, mistake.getMessage() + " (see --help)");
         } catch (UnsatisfiedLinkError failure) {
-            fail(FAILURE, "cannot load the game: " + failure.getMessage());
+            fail(FAILURE, "Cannot load the game: " + failure.getMessage());
         }
     }
 
