@@ -23,6 +23,11 @@ constexpr int cornersPerQuad = std::tuple_size_v<DrawList::Quad>;
     throw Error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
+/// Wayland cannot work without a runtime folder, and would say so on the terminal.
+const char* screenDrivers() {
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM";
+}
+
 /// SDL's video subsystem, for as long as this lives.
 class Video {
 public:
@@ -32,7 +37,7 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         // Left to itself, SDL would settle for a driver that shows nothing. SDL_VIDEODRIVER can still ask for one.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : "x11,wayland,KMSDRM",
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : screenDrivers(),
                                 isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
         const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);

@@ -8,8 +8,8 @@ log=$scratch/log
 touch "$log"
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
+unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$scratch/data
 
 fail() {
     printf 'FAILED: %s\n--- The game wrote:\n%s\n' "$1" "$(cat "$log")"
