@@ -29,13 +29,12 @@ OVER_THE_HEAD = 13
 
 
 class Pet:
-    def __init__(self, name, gait=gaits.trot, **options):
-        self.figure = Figure(name, "monter", (150, 170), (75, 17), zoom=1.7, density=1.5, **options)
+    def __init__(self, gait=gaits.trot):
         self.gait = gait
         self.parts = {}
 
     def part(self, name, joint, markup, **rest):
-        self.parts[name] = (joint, markup, rest)
+        self.parts[name] = (joint, markup, {"z": SKELETON[name][1], **rest})
 
     def four_legs(self, coat, paws):
         for name, x in (("far_hindleg", -14), ("far_foreleg", 14), ("near_hindleg", -22), ("near_foreleg", 4)):
@@ -49,14 +48,21 @@ class Pet:
         self.part("eyes", eye_line, place(eye(iris), x - 9.5, y) + place(eye(iris), x + 9.5, y, 0.93))
         self.part("mouth", mouth, place(open_mouth(), *mouth), opacity=0)
 
-    def assemble(self):
-        self.figure.part("shadow", shadow(-2, -1, 31, 6.5))
-        self.figure.bone("root")
-        for name, (parent, z) in SKELETON.items():
-            if name in self.parts:
-                joint, markup, rest = self.parts[name]
-                self.figure.part(name, markup, joint, parent, **{"z": z, **rest})
-        gaits.add_movements(self.figure, self.gait)
+    def still(self):
+        """The pet at rest, as one drawing."""
+        shown = [(rest["z"], markup) for _, markup, rest in self.parts.values() if rest.get("opacity") != 0]
+        return "".join(markup for _, markup in sorted(shown))
+
+    def add_figure(self, name, size=(170, 190), origin=(85, 19), on_demand=False):
+        """The game anchors a pet a tenth of the way up its box, so that is where its feet are."""
+        figure = Figure(name, "monter", size, origin, zoom=1.7, density=1.5, on_demand=on_demand)
+        figure.part("shadow", shadow(-2, -1, 31, 6.5))
+        figure.bone("root")
+        for bone, (parent, _) in SKELETON.items():
+            if bone in self.parts:
+                joint, markup, rest = self.parts[bone]
+                figure.part(bone, markup, joint, parent, **rest)
+        gaits.add_movements(figure, self.gait)
 
 
 def coated(outline, colour, markings=""):
@@ -104,7 +110,7 @@ def pointed_ear(coat, inside, height, tip=None):
 
 def puppy():
     coat, ears = "#e9ae62", "#9a5a2c"
-    pet = Pet("H_10002")
+    pet = Pet()
     pet.four_legs(coat, SNOW)
     back = patch(-17, -39, 12, 9, ears) + patch(13, -22, 10, 14, SNOW)
     pet.part("body", (-5, -20), coated("M-29 -24 C-29 -44 21 -46 21 -26 C21 -6 -29 -6 -29 -24 Z", coat, back))
@@ -124,7 +130,7 @@ def puppy():
 
 def kitten():
     coat, stripes = "#aeb6c8", "#737c96"
-    pet = Pet("H_20002")
+    pet = Pet()
     pet.four_legs(coat, SNOW)
     back = curve("M-22 -38 Q-19 -33 -21 -28 M-14 -40 Q-11 -34 -13 -27 M-6 -40 Q-4 -35 -5 -31", stripes, 3)
     body = coated("M-28 -23 C-28 -41 20 -43 20 -25 C20 -7 -28 -7 -28 -23 Z", coat, back + patch(13, -22, 9, 13, SNOW))
@@ -147,7 +153,7 @@ def kitten():
 
 def bunny():
     fur, shade = "#fdf3ea", "#e3cdc4"
-    pet = Pet("H_30002", gaits.hop)
+    pet = Pet(gaits.hop)
     body = coated("M-21 -13 C-23 -46 19 -48 19 -17 C19 3 -20 3 -21 -13 Z", fur, patch(9, -15, 8, 11, WHITE))
     pet.part("body", (0, -6), body)
     pet.part("tail", (-19, -13), blob([(-26, -16, 5), (-28, -11, 4.5), (-23, -9, 4.5), (-22, -14, 5)], WHITE))
@@ -174,7 +180,7 @@ def bunny():
 
 def fox():
     coat, socks = "#f57f2c", "#6b3d2a"
-    pet = Pet("H_40002")
+    pet = Pet()
     pet.four_legs(coat, socks)
     bib = path("M2 -38 L5 -27 L8 -29 L12 -16 L24 -22 V-40 Z", SNOW, stroke=None)
     pet.part("body", (-5, -20), coated("M-28 -23 C-28 -40 20 -44 20 -26 C20 -8 -28 -8 -28 -23 Z", coat, bib))
@@ -193,7 +199,7 @@ def fox():
 
 def baby_dragon():
     scales, belly = "#5cc7a4", "#fbe7a1"
-    pet = Pet("H_50002")
+    pet = Pet()
     plates = patch(9, -19, 11, 16, belly) + curve("M0 -27 H20 M-1 -20 H20 M0 -13 H19", darker(belly), 1)
     pet.part("body", (0, -8), coated("M-18 -18 C-18 -52 20 -52 20 -20 C20 1 -18 1 -18 -18 Z", scales, plates))
     spikes = polygon([(-17, -22), (-23, -27), (-25, -19), (-31, -24), (-32, -17)], ORANGE, stroke_width=1.5)
@@ -229,7 +235,7 @@ def baby_dragon():
 def raccoon():
     """The duel's rival: a masked bandit with a sack of loot."""
     coat, dark = "#9d948e", "#4f4650"
-    pet = Pet("Pet_053", on_demand=True)
+    pet = Pet()
     pet.four_legs(coat, dark)
     body = coated("M-29 -23 C-29 -44 21 -45 21 -25 C21 -6 -29 -6 -29 -23 Z", coat, patch(13, -20, 9, 11, CREAM))
     sack = path("M-20 -52 L-24 -59 L-12 -59 L-15 -52 C-2 -46 -4 -32 -17 -33 C-31 -32 -32 -46 -20 -52 Z", lit(STRAW))
@@ -249,5 +255,8 @@ def raccoon():
     return pet
 
 
-for draw in (puppy, kitten, bunny, fox, baby_dragon, raccoon):
-    draw().assemble()
+for number, draw in enumerate((puppy, kitten, bunny, fox, baby_dragon), 1):
+    draw().add_figure(f"H_{number}0002")
+
+# The duel dialog places the rival by the middle of its box, just above the rival's cups.
+raccoon().add_figure("Pet_053", size=(170, 330), origin=(85, 145), on_demand=True)

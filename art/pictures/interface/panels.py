@@ -15,7 +15,8 @@ def corner_brace():
     return plate + stud(30, 6.5, 2.2) + stud(6.5, 30, 2.2)
 
 
-def framed_boards(width, height):
+def framed_boards(width, height, content=None):
+    """A wooden frame with brass corners, round `content` or else round bare boards."""
     outer = rect(1, 1, width - 2, height - 2, vertical(lighter(WOOD, 0.18), WOOD, darker(WOOD, 0.16)), 18)
     inner = (RIM, RIM, width - 2 * RIM, height - 2 * RIM, 9)
     corners = [(0, 0, 0), (width, 0, 90), (width, height, 180), (0, height, 270)]
@@ -23,7 +24,7 @@ def framed_boards(width, height):
         outer
         + clipped(grain(0, 0, width, height, BARK, 0.55), outer)
         + rect(3.5, 3.5, width - 7, height - 7, None, 15.5, stroke=CREAM, stroke_width=1.4, opacity=0.4)
-        + boards(*inner)
+        + (clipped(content, rect(*inner[:4], WOOD, inner[4])) if content else boards(*inner))
         + recess(*inner)
         + "".join(place(corner_brace(), x, y, angle=angle) for x, y, angle in corners)
     )
