@@ -44,6 +44,7 @@ def frolic():
         "far_foreleg": hops({}, {"rotation": -38}),
         "near_hindleg": hops({}, {"rotation": 22}),
         "far_hindleg": hops({}, {"rotation": 16}),
+        "carrot": hops({}, {"rotation": -24}),
         "mouth": hops({"opacity": OPAQUE}, {"opacity": OPAQUE}),
         "eyes": blink(0.24),
     }
@@ -72,8 +73,7 @@ def hop():
         "tail": swing(rotation=(-12, 12)),
         "near_ear": swing(rotation=(6, -22)),
         "far_ear": swing(rotation=(8, -18)),
-        "near_foreleg": swing(rotation=(8, -35)),
-        "far_foreleg": swing(rotation=(8, -45)),
+        "carrot": swing(rotation=(8, -14)),
         "near_hindleg": swing(rotation=(-4, 38)),
         "far_hindleg": swing(rotation=(-4, 30)),
     }
@@ -97,6 +97,7 @@ def pounce():
         "far_hindleg": strike({"rotation": -10}, {"rotation": 24}),
         "eyes": strike({"scaleY": 0.5}, {}),
         "mouth": strike({}, {"opacity": OPAQUE, "scale": 1.2}),
+        "carrot": strike({"rotation": -24}, {"rotation": 22, "x": 4}),
         "flame": strike({"scale": 0.1}, {"opacity": OPAQUE}),
     }
 

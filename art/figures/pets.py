@@ -21,6 +21,7 @@ SKELETON = {
     "head": ("body", 12),
     "far_ear": ("head", 10),
     "near_ear": ("head", 11),
+    "carrot": ("body", 13),
     "eyes": ("head", 14),
     "mouth": ("head", 15),
     "flame": ("head", 16),
@@ -164,7 +165,7 @@ def bunny():
     carrot = path("M-4 0 Q0 -3 4 0 Q3 11 0 17 Q-3 11 -4 0 Z", lit(ORANGE), stroke_width=1.5)
     carrot = rod("M0 -1 L-3 -6 M0 -1 V-7 M0 -1 L3 -6", LEAF, 1.6) + carrot + curve("M-3 4 H0 M2 9 H0", width=0.9)
     paw = path("M5 -26 Q17 -27 17 -21 Q16 -16 4 -19", fur)
-    pet.part("near_foreleg", (4, -23), place(carrot, 24, -25, angle=42) + paw, z=OVER_THE_HEAD)
+    pet.part("carrot", (4, -23), place(carrot, 24, -25, angle=42) + paw)
     pet.part("collar", (6, -30), rod("M-9 -33 Q4 -25 17 -32", PURPLE, 3))
     markings = patch(-1, -53, 9, 10, "#e8cdb0") + cheeks(11, -41)
     head = coated("M-15 -43 C-15 -76 31 -76 31 -43 C31 -25 -15 -25 -15 -43 Z", fur, markings)
