@@ -1,0 +1,1 @@
+"""The town: its ground, and all that stands on its grid."""
