@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/state/Currency.h"
 #include "core/state/Limits.h"
@@ -23,6 +24,14 @@ public:
     /// A balance never rises above `maxBalance`.
     void earn(Currency currency, std::int64_t amount) {
         addCapped(currency == Currency::Money ? money : gold, amount, maxBalance);
+    }
+
+    /// Credits bought `money`, twice over while `isDoubled` is set, and clears that flag. Gives what was credited.
+    int topUp(int amount, bool& isDoubled) {
+        const int gain = std::exchange(isDoubled, false) ? 2 * amount : amount;
+        earn(Currency::Money, gain);
+        addCapped(countnap, gain, maxBalance);
+        return gain;
     }
 
     int id = 0;      ///< The number in the names of this character's save files.

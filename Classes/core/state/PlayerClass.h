@@ -24,7 +24,7 @@ class PlayerClass {
 public:
     // The values of `languge` that the game sets. Any but `vietnamese` counts as English.
     static constexpr int vietnamese = 1;
-    static constexpr int english = 2;
+    static constexpr int english = 0;
 
     bool isVietnamese() const { return languge == vietnamese; }
 

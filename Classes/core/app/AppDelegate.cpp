@@ -1,0 +1,56 @@
+#include "core/app/AppDelegate.h"
+
+#include "core/app/GameControl.h"
+#include "engine/app/Engine.h"
+
+namespace velkandrum {
+namespace {
+
+using engine::Engine;
+
+constexpr int rootTag = 0;
+
+/// The town's opening zoom shows what lies behind the map.
+constexpr Color grass{140, 205, 78};
+
+}  // namespace
+
+engine::SurfaceAttributes AppDelegate::surfaceAttributes() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool AppDelegate::launch() {
+    Engine& engine = Engine::current();
+    if (!engine.hasWindow()) engine.openWindow("velkandrum5");
+    engine.setFrameInterval(1.0 / 60);
+    engine.setClearColor(grass);
+    engine.scene().addChild(create<GameControl>(), 0, rootTag);
+    return true;
+}
+
+void AppDelegate::enterBackground() {
+    Engine::current().stopAnimation();
+    engine::services().audio.pauseMusic();
+
+    // A phone may end the program from here without another word.
+    if (GameControl* control = root()) control->saveTown();
+}
+
+void AppDelegate::enterForeground() {
+    Engine::current().startAnimation();
+    engine::services().audio.resumeMusic();
+}
+
+GameControl* AppDelegate::root() {
+    return Engine::current().scene().childByTag<GameControl>(rootTag);
+}
+
+void AppDelegate::reportPurchase(int pack) {
+    if (GameControl* control = root()) control->whenLoaded([=] { control->updateRechage(pack); });
+}
+
+void AppDelegate::reportSocial(int value) {
+    if (GameControl* control = root()) control->whenLoaded([=] { control->updateFacebook(value); });
+}
+
+}  // namespace velkandrum

@@ -1,0 +1,198 @@
+#include "core/app/GameControl.h"
+
+#include <utility>
+
+#include "core/Canvas.h"
+#include "core/StorePack.h"
+#include "core/app/loading.h"
+#include "core/app/menu.h"
+#include "core/state/Experience.h"
+#include "core/widgets/Labels.h"
+#include "core/widgets/Motions.h"
+#include "core/widgets/Pictures.h"
+#include "engine/app/Engine.h"
+#include "inventory/DialogItemGet.h"
+#include "inventory/DialogSuccess.h"
+#include "town/city.h"
+
+namespace velkandrum {
+namespace {
+
+constexpr int busySignTag = 123;
+constexpr int toastTag = 234;
+constexpr int bannerTag = 300;
+
+constexpr int popUpZ = 500;
+constexpr int toastZ = 1000;
+
+}  // namespace
+
+GameControl::GameControl() : files(engine::services().assets, engine::services().folder, gameState) {}
+
+void GameControl::init() {
+    GameLayer::init();
+    player = &gameState;
+    pointScaleX = getScreenSize().width / canvas::size.width;
+    pointScaleY = getScreenSize().height / canvas::size.height;
+    setScale(pointScaleX, pointScaleY);
+    addModel(Model::Loading, 0);
+}
+
+void GameControl::onRemoved() {
+    removeAllChildren();
+    log::debug("1");
+    saveTown();
+    for (const char* line : {"2", "2a", "2b", "3"}) log::debug(line);
+    engine::frameCache().clear();
+    engine::services().audio.shutDown();
+}
+
+void GameControl::saveTown() {
+    if (player->intown) files.saveTown();
+}
+
+// Screens
+
+void GameControl::addModel(Model id, int /*argument*/) {
+    currentModel = id;
+    switch (id) {
+        case Model::Loading: return addLoad();
+        case Model::Menu: return addMenu();
+        case Model::Town: return addCityMain();
+        case Model::PlayLoading:
+        case Model::Play: return;
+    }
+}
+
+template <class Screen>
+void GameControl::addScreen(Model id) {
+    auto screen = create<Screen>();
+    screen->setDelegate(*this);
+    screen->setPlayer(*player);
+    addChild(std::move(screen), 0, tagOf(id)).setPosition(placeOf({0, 0}));
+}
+
+void GameControl::addLoad() {
+    addScreen<loading>(Model::Loading);
+}
+
+void GameControl::addMenu() {
+    addScreen<menu>(Model::Menu);
+}
+
+void GameControl::addCityMain() {
+    addScreen<city>(Model::Town);
+}
+
+city* GameControl::town() const {
+    return childByTag<city>(tagOf(Model::Town));
+}
+
+Vec2 GameControl::placeOf(Vec2 canvasPoint) const {
+    return canvas::inRoot(canvasPoint, {pointScaleX, pointScaleY});
+}
+
+Vec2 GameControl::getPointScale(Vec2 windowPoint) const {
+    return {windowPoint.x / pointScaleX, windowPoint.y / pointScaleY};
+}
+
+// What the root shows above the screens
+
+void GameControl::openMessage(std::string_view text) {
+    removeChildByTag(toastTag);
+    Sprite& toast = addPicture(*this, "bgmessage.png", placeOf({400, 420}), {.z = toastZ, .tag = toastTag});
+    addLabel(toast, text, {300, 35}, {.scale = 0.7F, .color = Color{255, 186, 0}, .lineWidth = 570 / 0.7F});
+    toast.run(action::sequence(action::delay(4), action::call([&toast] { movefinish2(toast); })));
+}
+
+void GameControl::setHoGet(int goodId, int amount, int index, int count) {
+    addChild(create<DialogItemGet>(), popUpZ).setDialog(goodId, amount, index, count, {pointScaleX, pointScaleY});
+}
+
+int GameControl::checkArchi(int id) {
+    ArchiObjectOpen* achievement = player->archis.find(id);
+    if (!achievement || achievement->isok) return 0;
+
+    achievement->isok = true;
+    openArchi(id);
+    saveArchiOpen();
+    return id;
+}
+
+void GameControl::openArchi(int id) {
+    const ArchiObjectOpen* achievement = player->getArchiOpenById(id);
+    if (!achievement) return;
+
+    removeChildByTag(bannerTag);
+    DialogSuccess& banner = addChild(create<DialogSuccess>(), popUpZ, bannerTag);
+    banner.setPosition(placeOf({0, 0}));
+    banner.setDialog(*achievement);
+}
+
+void GameControl::addLoading() {
+    spin(addPicture(*this, "mvloading.png", placeOf(canvas::center), {.z = 300, .tag = busySignTag}));
+}
+
+void GameControl::removeLoading(bool) {
+    removeChildByTag(busySignTag);
+}
+
+// Small services
+
+int GameControl::getExp(int level) const {
+    return velkandrum::getExp(level);
+}
+
+const std::string& GameControl::getText(Text id) const {
+    static const std::string noText;
+    const auto index = static_cast<std::size_t>(id);
+    return index < player->texts.size() ? player->texts[index] : noText;
+}
+
+void GameControl::openSound(std::string_view file) {
+    if (player->soundeff) engine::services().audio.playEffect(file);
+}
+
+// Reports from the Java side
+
+void GameControl::whenLoaded(std::function<void()> task) {
+    waitingTasks.push_back(std::move(task));
+    runWaitingTasks();
+}
+
+void GameControl::update(float /*seconds*/) {
+    runWaitingTasks();
+}
+
+void GameControl::runWaitingTasks() {
+    const bool isLoaded = player->character != nullptr;
+    setUpdating(!isLoaded);
+    if (!isLoaded) return;
+    for (const auto& task : std::exchange(waitingTasks, {})) task();
+}
+
+void GameControl::updateRechage(int code) {
+    log::debug("vl rechage = %d", code);
+    if (store::isMoneyPack(code)) {
+        creditPack(code);
+    } else if (code == store::removeAdsPack) {
+        player->isads = false;
+        saveConfig(*player);
+        openMessage(getText(Text::AdsRemoved));
+    }
+    if (city* screen = town()) screen->updateRechage(store::isMoneyPack(code) ? store::priceFigures[code - 1] : code);
+}
+
+void GameControl::creditPack(int pack) {
+    CharObject& character = *player->character;
+    const int gain = character.topUp(store::priceFigures[pack - 1] * store::moneyPerFigure, character.isnappc[pack - 1]);
+    saveData(player->characters);
+    openMessage(fmt::sprintf("%s %d %s", getText(Text::PurchaseReceived), gain, getText(Text::PurchaseUnit)));
+}
+
+void GameControl::updateFacebook(int value) {
+    log::debug("vl facebook = %d", value);
+    if (city* screen = town()) screen->updateFacebook(value);
+}
+
+}  // namespace velkandrum

@@ -1,0 +1,117 @@
+#include "core/app/menu.h"
+
+#include "core/Canvas.h"
+#include "core/Sound.h"
+#include "core/bridge/InterfaceJNI.h"
+#include "core/dialogs/OpenLanguge.h"
+#include "core/state/PlayerClass.h"
+#include "core/storage/LoadClass.h"
+#include "core/widgets/Motions.h"
+#include "core/widgets/Pictures.h"
+#include "engine/app/Engine.h"
+
+namespace velkandrum {
+
+void menu::init() {
+    GameLayer::init();
+    addPicture(*this, "door.png", canvas::center);
+    setKeypadEnabled(true);
+}
+
+void menu::setPlayer(PlayerClass& state) {
+    player = &state;
+    showBanner(Banner::First, state);
+    addLogo();
+    addButtons();
+}
+
+void menu::onRemoved() {
+    InterfaceJNI::removeAds();
+    log::debug("remove menu 1");
+}
+
+void menu::addLogo() {
+    using namespace action;
+    addPicture(*this, "logo.png", {400, 370}, {.z = 50});
+    Sprite& glow = addPicture(*this, "logo_eff.png", {400, 370}, {.z = 10});
+    glow.run(repeatForever(sequence(fadeTo(0.5F, 0), fadeTo(0.5F, 255))));
+}
+
+void menu::addButtons() {
+    buttons = &addMenu(*this, 100);
+
+    MenuItem& playButton = addImageButton(*buttons, {"btplaygo.png"}, {400, 190}, [this] { menuStartCallback(); });
+    playButton.setScale(0);
+    runOnce(playButton, springOpen());
+
+    addImageButton(*buttons, {"btfacebook.png"}, {70, 370}, menuShareCallback);
+    soundButton = &addImageButton(*buttons, {musicFrame()}, {760, 380}, [this] { menuSoundCallback(); });
+    languageButton = &addImageButton(*buttons, {languageFrame()}, {70, 430}, [this] { menuLangugeCallback(); });
+    addImageButton(*buttons, frames::closeButton, {754, 454}, menuCloseCallback);
+}
+
+std::string_view menu::languageFrame() const {
+    return player->isVietnamese() ? "btlanguge1.png" : "btlanguge0.png";
+}
+
+std::string_view menu::musicFrame() const {
+    return player->sound ? "sound1.png" : "sound0.png";
+}
+
+void menu::setEnable(bool enable) {
+    setKeypadEnabled(enable);
+    buttons->setEnabled(enable);
+}
+
+void menu::menuStartCallback() {
+    delegate->openSound(sound::click);
+    delegate->addModel(Model::Town, 0);
+    delegate->removeModel(Model::Menu, false, true);
+}
+
+void menu::menuShareCallback() {
+    InterfaceJNI::postMessageToFB();
+}
+
+void menu::menuCloseCallback() {
+    InterfaceJNI::exitGame();
+}
+
+void menu::onKeyReleased(engine::Key key) {
+    if (key != engine::Key::Back) return;
+    delegate->openSound(sound::click);
+    InterfaceJNI::exitGame();
+}
+
+void menu::menuSoundCallback() {
+    delegate->openSound(sound::click);
+    player->sound = !player->sound;
+    soundButton->setNormalFrame(musicFrame());
+    sound::switchMusic(player->sound);
+    delegate->saveConfig(*player);
+}
+
+void menu::menuLangugeCallback() {
+    delegate->openSound(sound::click);
+    setEnable(false);
+
+    OpenLanguge& chooser = addChild(create<OpenLanguge>(), 500, childTag);
+    chooser.setDelegate(*this);
+    chooser.setPlayer(*player);
+}
+
+void menu::OkNap(int, int language) {
+    removeChildByTag(childTag);
+    player->languge = language;
+    languageButton->setNormalFrame(languageFrame());
+    LoadClass(engine::services().assets, engine::services().folder).setPlayer(*delegate, *player);
+    delegate->saveConfig(*player);
+    setEnable(true);
+}
+
+void menu::CancelNap() {
+    removeChildByTag(childTag);
+    setEnable(true);
+}
+
+}  // namespace velkandrum

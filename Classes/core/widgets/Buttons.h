@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "core/EngineNames.h"
+
+namespace velkandrum {
+
+using Callback = std::function<void()>;
+
+/// The pictures of a button. Without a second one it looks the same when disabled.
+struct ButtonFrames {
+    std::string_view normal;
+    std::string_view disabled{};
+};
+
+namespace frames {
+inline constexpr ButtonFrames actionButton{"btsmall.png", "btsmall_dis.png"};
+inline constexpr ButtonFrames closeButton{"close.png"};
+}  // namespace frames
+
+/// Adds an empty menu whose buttons are placed in the parent's own coordinates.
+Menu& addMenu(Node& parent, int z, int tag = Node::noTag);
+
+MenuItem& addImageButton(Menu& menu, ButtonFrames pictures, Vec2 position, Callback onPress);
+
+struct ButtonStyle {
+    float scale = 1;
+    float captionScale = 0.8F;
+    ButtonFrames pictures = frames::actionButton;
+};
+
+/// The whole button scaled down, where the usual style scales only the caption.
+inline constexpr ButtonStyle smallButton{.scale = 0.8F, .captionScale = 1};
+
+/// The game's action button: a plate with a caption.
+class CaptionButton : public MenuItem {
+public:
+    /// An empty caption shows nothing.
+    CaptionButton(std::string_view caption, const ButtonStyle& style);
+
+    void setCaption(std::string_view caption) { captionLabel.setText(caption); }
+
+private:
+    Label& captionLabel;
+};
+
+CaptionButton& addCaptionButton(Menu& menu, std::string_view caption, Vec2 position, Callback onPress,
+                                const ButtonStyle& style = {});
+
+/// Buttons of which one is the chosen one, such as tabs. It is the disabled one, and so shows its disabled picture.
+class ChoiceGroup {
+public:
+    void add(MenuItem& button) { buttons.push_back(&button); }
+
+    /// Adds a tab to the menu and to this group.
+    void addTab(Menu& menu, std::string_view caption, Vec2 position, Callback onPress);
+
+    /// Buttons count from 1, in the order of adding.
+    void choose(int number);
+
+private:
+    std::vector<MenuItem*> buttons;
+};
+
+}  // namespace velkandrum

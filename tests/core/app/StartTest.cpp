@@ -1,0 +1,94 @@
+#include "core/app/GameControl.h"
+#include "core/app/loading.h"
+#include "core/app/menu.h"
+#include "core/dialogs/OpenLanguge.h"
+#include "engine/app/Engine.h"
+#include "tests/support/Game.h"
+#include "tests/support/ThrowsErrorNaming.h"
+
+namespace velkandrum {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using Start = GameTest;
+
+TEST_F(Start, ShowsLoadingThenTheMenuWithMusicAndMakesTheTwelveFiles) {
+    game.launch();
+    game.wait(1.9F);
+    EXPECT_NE(game.find<loading>(), nullptr);
+    EXPECT_FALSE(game.outside.audio.isMusicPlaying());
+
+    game.wait(0.2F);
+    EXPECT_EQ(game.find<loading>(), nullptr);
+    EXPECT_NE(game.find<menu>(), nullptr);
+    EXPECT_EQ(game.outside.audio.music, "sound/bg.mp3");
+    EXPECT_FLOAT_EQ(game.outside.audio.musicVolume, 0.7F);
+    EXPECT_THAT(game.outside.java.calls, ElementsAre("addInterstitialAd()", "addAds()"));
+    EXPECT_THAT(game.outside.saves.fileNames(), SizeIs(12));
+    EXPECT_EQ(game.engine().windowTitle(), "velkandrum5");
+}
+
+TEST_F(Start, StopsAndWritesNothingOverASaveThatCannotBeOpened) {
+    const std::string name = saveNameOf(SaveKind::Settings, 1);
+    std::filesystem::create_directory(game.outside.saves.path() / name);
+
+    EXPECT_THAT([&] { game.start(); }, fakes::ThrowsErrorNaming(name));
+    game.quit();
+    EXPECT_THAT(game.outside.saves.fileNames(), ElementsAre(name));
+}
+
+class StartMenu : public GameTest {
+protected:
+    StartMenu() {
+        game.start();
+        game.outside.java.calls.clear();
+    }
+};
+
+TEST_F(StartMenu, LanguageAndMusicSurviveACrash) {
+    const std::string englishWheat = game.good(1).name;
+    game.tapButton("sound1.png");
+    game.tapButton("btlanguge0.png");
+    game.tapButton("btlanguge1_dis.png");
+    EXPECT_EQ(game.find<OpenLanguge>(), nullptr);
+    EXPECT_NE(game.good(1).name, englishWheat);
+
+    game.crashAndRestart();
+    EXPECT_FALSE(game.outside.audio.isMusicPlaying());
+    EXPECT_EQ(game.text(Text::Cancel), "Đóng");
+
+    game.tapButton("sound0.png");
+    game.tapButton("btlanguge1.png");
+    game.tapButton("btlanguge0_dis.png");
+    EXPECT_TRUE(game.outside.audio.isMusicPlaying());
+    EXPECT_FLOAT_EQ(game.outside.audio.musicVolume, 0.7F);
+    EXPECT_EQ(game.good(1).name, englishWheat);
+    EXPECT_EQ(game.saved(SaveKind::Settings, "languge"), "0");
+}
+
+TEST_F(StartMenu, TakesNoInputUnderTheLanguageChooser) {
+    game.tapButton("btlanguge0.png");
+    game.pressBack();
+    game.tapButton("btfacebook.png");
+    EXPECT_THAT(game.outside.java.calls, IsEmpty());
+
+    game.tapButton("close.png");
+    game.tapButton("btfacebook.png");
+    game.pressBack();
+    game.tapButton("close.png");
+    EXPECT_THAT(game.outside.java.calls, ElementsAre("postMessageToFB()", "addExit()", "addExit()"));
+}
+
+TEST_F(StartMenu, PlayOpensTheTownAndTakesTheBannerAway) {
+    game.tapButton("btplaygo.png");
+    EXPECT_EQ(game.find<menu>(), nullptr);
+    EXPECT_EQ(game.root().model(), Model::Town);
+    EXPECT_THAT(game.outside.java.calls, Contains("removeAds()"));
+}
+
+}  // namespace
+}  // namespace velkandrum
