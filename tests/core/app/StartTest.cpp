@@ -36,7 +36,7 @@ TEST_F(Start, StopsAndWritesNothingOverASaveThatCannotBeOpened) {
     const std::string name = saveNameOf(SaveKind::Settings, 1);
     std::filesystem::create_directory(game.outside.saves.path() / name);
 
-    EXPECT_THAT([&] { game.start(); }, fakes::ThrowsErrorNaming(name));
+    EXPECT_THAT([&] { game.start(); }, engine::throwsErrorNaming(name));
     game.quit();
     EXPECT_THAT(game.outside.saves.fileNames(), ElementsAre(name));
 }
