@@ -7,6 +7,9 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror)
 
+# When it optimises, GCC 12 sees overlapping copies in plain string concatenation (its bug 105329).
+add_compile_options($<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-restrict>)
+
 # The game's single-precision formulas must give the same numbers on a phone's ARM processor.
 add_compile_options(-ffp-contract=off)
 
