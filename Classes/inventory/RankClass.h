@@ -41,7 +41,7 @@ public:
 
 private:
     void invent(RankObject& rival);
-    void grow(RankObject& rival);
+    void grow(RankObject& rival, engine::UnixTime now);
 
     const engine::Assets& assets;
     engine::WritableFolder& folder;

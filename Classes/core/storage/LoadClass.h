@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/storage/SaveKind.h"
+#include "engine/base/Dictionary.h"
 #include "engine/system/Assets.h"
 #include "engine/system/WritableFolder.h"
 
@@ -18,6 +20,11 @@ public:
     void setPlayer(GameplayDelegate& delegate, PlayerClass& player);
 
 private:
+    void loadTexts(PlayerClass& player) const;
+
+    template <class T>
+    void loadCatalogue(SaveKind kind, const PlayerClass& player, engine::Dictionary<T>& catalogue);
+
     const engine::Assets& assets;
     engine::WritableFolder& folder;
 };

@@ -10,7 +10,7 @@
 
 namespace velkandrum {
 
-class SaveFile;
+class Table;
 
 /// Carries the game's state to and from the save files. It keeps nothing of its own, so anyone may make one.
 /// A file that is missing or damaged is made again from its asset; a damaged one is kept under another name.
@@ -45,7 +45,7 @@ public:
 
 private:
     int characterId() const;
-    SaveFile load(SaveKind kind);
+    Table load(SaveKind kind);
 
     template <class Change>
     void rewrite(SaveKind kind, Change change);

@@ -1,0 +1,50 @@
+#include "core/storage/AttributeWalk.h"
+
+#include <algorithm>
+
+#include "engine/base/Utf8.h"
+
+namespace velkandrum {
+
+void AttributeWalk::saved(const char* name, int& value, Bounds bounds) {
+    if (isReading()) {
+        value = std::clamp(attribute(name).as_int(), bounds.least, bounds.most);
+    } else {
+        attribute(name).set_value(value);
+    }
+}
+
+void AttributeWalk::saved(const char* name, engine::UnixTime& value) {
+    if (isReading()) {
+        value = attribute(name).as_uint();
+    } else {
+        attribute(name).set_value(value);
+    }
+}
+
+void AttributeWalk::saved(const char* name, bool& value) {
+    if (isReading()) {
+        value = attribute(name).as_bool();
+    } else {
+        attribute(name).set_value(value);
+    }
+}
+
+void AttributeWalk::saved(const char* name, std::string& value, std::size_t maxBytes) {
+    if (isReading()) {
+        value = engine::utf8::cut(attribute(name).as_string(), maxBytes);
+    } else {
+        attribute(name).set_value(value.c_str());
+    }
+}
+
+void AttributeWalk::translated(const std::string& name, std::string& value) {
+    if (isReading()) value = attribute((isVietnamese ? name : name + "en").c_str()).as_string();
+}
+
+// A missing attribute comes as a null handle, which reads as nothing and ignores what is written to it.
+pugi::xml_attribute AttributeWalk::attribute(const char* name) {
+    return direction == Direction::Append ? element.append_attribute(name) : element.attribute(name);
+}
+
+}  // namespace velkandrum
