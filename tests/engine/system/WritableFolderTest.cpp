@@ -1,24 +1,14 @@
 #include <csignal>
 
-#include <sys/resource.h>
-
 #include "engine/system/WritableFolder.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/ThrowsErrorNaming.h"
 
 namespace engine {
 namespace {
 
 using testing::ElementsAre;
-
-/// Lets no file grow beyond `bytes`; a write that tries raises SIGXFSZ and fails. Gives the previous limit.
-rlim_t limitFileSize(rlim_t bytes) {
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    std::swap(limit.rlim_cur, bytes);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    return bytes;
-}
 
 struct WritableFolderTest : testing::Test {
     static constexpr const char* save = "\\save.xml";
@@ -42,13 +32,11 @@ TEST_F(WritableFolderTest, AFullDiskLeavesThePreviousFileWhole) {
     folder.replace(save, "old");
     log.expectError(save);
 
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    const rlim_t limit = limitFileSize(4);
-    const bool isReplaced = folder.replace(save, "more than fits");
-    limitFileSize(limit);
-    std::signal(SIGXFSZ, handler);
-
-    EXPECT_FALSE(isReplaced);
+    const auto replaceOnAFullDisk = [&] {
+        const fakes::FullDisk fullDisk(4);
+        return folder.replace(save, "more than fits");
+    };
+    EXPECT_FALSE(replaceOnAFullDisk());
     EXPECT_EQ(folder.read(save), "old");
     EXPECT_THAT(disk.fileNames(), ElementsAre(save));
 }
@@ -56,8 +44,7 @@ TEST_F(WritableFolderTest, AFullDiskLeavesThePreviousFileWhole) {
 TEST_F(WritableFolderTest, AKillInMidWriteLeavesThePreviousFileAndTheNextStartTidiesUp) {
     folder.replace(save, "old");
     const auto dieWhileWriting = [&] {
-        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-        limitFileSize(4);
+        const fakes::FullDisk fullDisk(4, [](int) { std::raise(SIGKILL); });
         folder.replace(save, "more than fits");
     };
     EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
