@@ -16,7 +16,7 @@ constexpr Bounds stocks{0, maxStock};
 constexpr Bounds salePrices{0, maxSalePrice};
 constexpr Bounds shopStocks{0, 999};
 constexpr Bounds shopPrices{0, 999'999};
-constexpr Bounds draws{0, 99};
+constexpr Bounds draws{0, 999};
 constexpr Bounds levels{0, maxLevel};
 constexpr Bounds experience{0, maxExp};
 constexpr Bounds scores{0, 999'999};
