@@ -18,6 +18,7 @@ constexpr Bounds shopStocks{0, 999};
 constexpr Bounds shopPrices{0, 999'999};
 constexpr Bounds draws{0, 999};
 constexpr Bounds levels{0, maxLevel};
+constexpr Bounds requiredLevels{-1, 9'999};
 constexpr Bounds experience{0, maxExp};
 constexpr Bounds scores{0, 999'999};
 constexpr Bounds seconds{0, 9'999'999};
@@ -105,7 +106,7 @@ void describe(AttributeWalk& walk, HeroObjectOpen& good) {
     walk.translated("name", good.name);
     walk.fixed("type", good.type, types);
     walk.fixed("price", good.price, salePrices);
-    walk.fixed("lvr", good.lvr, scores);
+    walk.fixed("lvr", good.lvr, requiredLevels);
     walk.fixed("timethuhoach", good.timethuhoach, seconds);
     walk.fixed("star", good.star, grades);
     walk.saved("lv", good.lv, levels);
@@ -143,7 +144,7 @@ void describe(AttributeWalk& walk, ArchiObjectOpen& achievement) {
 void describe(AttributeWalk& walk, HouseObjectOpen& kind) {
     walk.fixed("id", kind.id, ids);
     walk.fixed("type", kind.type, types);
-    walk.fixed("lvr", kind.lvr, scores);
+    walk.fixed("lvr", kind.lvr, requiredLevels);
     walk.translated("name", kind.name);
     walk.translated("des", kind.des);
     walk.fixed("hang", kind.hang, footprints);

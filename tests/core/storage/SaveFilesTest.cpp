@@ -57,7 +57,7 @@ struct Saves : testing::Test {
     std::string stored(SaveKind kind) const { return outside.saves.read(nameOf(kind)); }
 
     void loadTables() {
-        fakes::SilentRoot root(player);
+        SilentRoot root(player);
         LoadClass(outside.assets, outside.folder).setPlayer(root, player);
     }
 
