@@ -13,12 +13,12 @@
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
+#include "Table.h"
 #include "core/Text.h"
 
 namespace velkandrum {
 namespace {
 
-using Row = pugi::xml_node;
 using testing::AllOf;
 using testing::Ge;
 using testing::Le;
@@ -26,14 +26,6 @@ using testing::Le;
 constexpr int lastLevel = 30;
 constexpr int factoryKind = 5;
 constexpr int tradingPostKind = 12;
-
-std::filesystem::path asset(const std::string& name) {
-    return std::filesystem::path(VELKANDRUM_SOURCE_DIR) / "assets" / name;
-}
-
-int number(Row row, const std::string& attribute) {
-    return row.attribute(attribute.c_str()).as_int();
-}
 
 std::string text(Row row, const char* attribute) {
     return row.attribute(attribute).as_string();
@@ -43,34 +35,6 @@ std::string text(Row row, const char* attribute) {
 std::ptrdiff_t letters(const std::string& utf8) {
     return std::ranges::count_if(utf8, [](unsigned char byte) { return (byte & 0xC0U) != 0x80U; });
 }
-
-/// The records of one table, in file order.
-class Table {
-public:
-    explicit Table(const std::string& name) {
-        EXPECT_TRUE(document.load_file(asset("velkandrum5" + name + ".xml").c_str())) << name;
-        for (const Row row : document.child("at").children("a")) rows.push_back(row);
-    }
-
-    [[nodiscard]] auto begin() const { return rows.begin(); }
-    [[nodiscard]] auto end() const { return rows.end(); }
-    [[nodiscard]] std::size_t size() const { return rows.size(); }
-
-    /// A null row when no record has that id.
-    Row operator[](int id) const {
-        return document.child("at").find_child_by_attribute("a", "id", std::to_string(id).c_str());
-    }
-
-    [[nodiscard]] std::vector<int> column(const std::string& attribute) const {
-        std::vector<int> values(rows.size());
-        std::ranges::transform(rows, values.begin(), [&](Row row) { return number(row, attribute); });
-        return values;
-    }
-
-private:
-    pugi::xml_document document;
-    std::vector<Row> rows;
-};
 
 bool isCrop(Row good) {
     return number(good, "type") == 1;

@@ -93,7 +93,9 @@ def awning(start, end, back_start, back_end, colours, stripes):
     """Striped cloth with a scalloped hem, falling towards the line from `start` to `end`."""
     markup = ""
     for n in range(stripes):
-        near, far = ([between(*ends, (n + k) / stripes) for k in (0, 1)] for ends in ((start, end), (back_start, back_end)))
+        near, far = (
+            [between(*ends, (n + k) / stripes) for k in (0, 1)] for ends in ((start, end), (back_start, back_end))
+        )
         (x1, y1), (x2, y2) = iso(*near[0]), iso(*near[1])
         colour = colours[n % 2]
         markup += path(f"M{x1} {y1} C{x1} {y1 + 12} {x2} {y2 + 12} {x2} {y2} Z", darker(colour, 0.1), stroke_width=1.4)

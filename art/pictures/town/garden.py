@@ -18,16 +18,22 @@ def centred(markup, **placing):
 def flower_bed():
     bed = Box(0.12, 0.12, 0.76, 0.76, 7)
     rows = ((0.76, PURPLE), (0.59, WHITE), (0.42, RED), (0.25, GOLD))
-    return bed.shadow() + bed.solid(WOOD, SOIL) + "".join(
-        at(place(plants.blades(LEAF, 20), scale=0.55) + blossom(0, -12, colour, 4.6), u, v, 7)
-        for u, colour in rows
-        for v in (0.76, 0.59, 0.42, 0.25)
+    return (
+        bed.shadow()
+        + bed.solid(WOOD, SOIL)
+        + "".join(
+            at(place(plants.blades(LEAF, 20), scale=0.55) + blossom(0, -12, colour, 4.6), u, v, 7)
+            for u, colour in rows
+            for v in (0.76, 0.59, 0.42, 0.25)
+        )
     )
 
 
 def fruit(colour, spots):
     return "".join(
-        circle(x, y, 4.8, lit(colour), stroke_width=1.3) + shine(x - 1.5, y - 1.6, 1.5, 1) + curve(f"M{x} {y - 4} l1.5 -3", width=1.2)
+        circle(x, y, 4.8, lit(colour), stroke_width=1.3)
+        + shine(x - 1.5, y - 1.6, 1.5, 1)
+        + curve(f"M{x} {y - 4} l1.5 -3", width=1.2)
         for x, y in spots
     )
 
@@ -42,7 +48,9 @@ def apple_tree():
 def sunflowers():
     def sunflower(height):
         leaves = path("M0 -16 q-6 -12 -16 -7 q5 10 16 7 M0 -25 q6 -11 15 -6 q-5 9 -15 6", LEAF, stroke_width=1.3)
-        head = star(0, -height, 14, 9, GOLD, tips=12, stroke_width=1.2) + circle(0, -height, 6.5, lit(BARK), stroke_width=1.2)
+        head = star(0, -height, 14, 9, GOLD, tips=12, stroke_width=1.2) + circle(
+            0, -height, 6.5, lit(BARK), stroke_width=1.2
+        )
         return rod(f"M0 0 Q3 -20 0 {-height}", LEAF, 2) + leaves + head
 
     stems = ((0.68, 0.62, 54), (0.72, 0.3, 48), (0.3, 0.72, 50), (0.3, 0.34, 42))
@@ -64,7 +72,10 @@ def orange_tree():
 @kind(25, 140)
 def cherry_blossom():
     flowers = ((-18, -88), (14, -92), (-38, -66), (-4, -70), (34, -72), (-20, -54), (20, -56))
-    petals = "".join(ellipse(x, y, 2.6, 1.4, lighter(PINK), stroke=None) for x, y in ((-26, 3), (-15, 11), (20, 9), (31, 0), (40, -32)))
+    petals = "".join(
+        ellipse(x, y, 2.6, 1.4, lighter(PINK), stroke=None)
+        for x, y in ((-26, 3), (-15, 11), (20, 9), (31, 0), (40, -32))
+    )
     crown = plants.tree("#f9b4c8", plants.WIDE_CROWN, darker(BARK))
     return centred(crown + "".join(blossom(x, y, WHITE, 3.4) for x, y in flowers) + petals)
 
@@ -127,7 +138,9 @@ def stone_path():
 
 def bale(u, v, base=0):
     box = Box(u, v, 0.6, 0.32, 19, base)
-    twine = "".join(edge([(u + k, v, base), (u + k, v, box.top), (u + k, v + 0.32, box.top)], BARK, 1.6) for k in (0.16, 0.44))
+    twine = "".join(
+        edge([(u + k, v, base), (u + k, v, box.top), (u + k, v + 0.32, box.top)], BARK, 1.6) for k in (0.16, 0.44)
+    )
     return box.solid(STRAW, rows=4, columns=2) + twine
 
 
@@ -142,7 +155,10 @@ def bench():
     iron = "#4d5a5c"
     seat = Box(0.1, 0.34, 0.8, 0.28, 3, 13)
     back = "".join(rect(-27, y, 54, 6, lit(WOOD), 1.5, stroke_width=1.4) for y in (-36, -27))
-    legs = "".join(beam([(u, 0.62, 0), (u, 0.62, 34)], iron, 2) + beam([(u, 0.37, 0), (u, 0.37, 13)], iron, 2) for u in (0.84, 0.16))
+    legs = "".join(
+        beam([(u, 0.62, 0), (u, 0.62, 34)], iron, 2) + beam([(u, 0.37, 0), (u, 0.37, 13)], iron, 2)
+        for u in (0.84, 0.16)
+    )
     arms = "".join(beam([(u, 0.6, 25), (u, 0.37, 25), (u, 0.37, 17)], iron, 1.6) for u in (0.87, 0.13))
     slats = "".join(edge([(0.1, v, 16), (0.9, v, 16)], BARK) for v in (0.43, 0.53))
     return seat.shadow() + legs + on_left(back, 0.5, 0.61) + seat.solid(WOOD) + slats + arms
@@ -170,7 +186,9 @@ def barrels():
 def mailbox():
     body = path("M-17 -38 V-50 Q-17 -58 -10 -59 L8 -66 Q19 -66 19 -55 V-45 L-1 -33 Z", lit(BLUE))
     mouth = path("M-17 -38 V-50 C-17 -63 -1 -58 -1 -46 V-33 Z", parts.DOORWAY, stroke_width=1.6)
-    letter = place(rect(-8, -5, 16, 10, WHITE, 1, stroke_width=1.1) + curve("M-8 -5 L0 1 L8 -5", RED, 1), -13, -43, angle=-15)
+    letter = place(
+        rect(-8, -5, 16, 10, WHITE, 1, stroke_width=1.1) + curve("M-8 -5 L0 1 L8 -5", RED, 1), -13, -43, angle=-15
+    )
     flag = line([(10, -46), (10, -64)], width=1.8) + path("M10 -64 l10 -2 v7 l-10 2 Z", RED, stroke_width=1.2)
     foot = place(plants.blades(LEAF, 20), 0, 3, 0.8) + blossom(-9, -8, PINK) + blossom(9, -6, WHITE)
     return centred(shadow(4, 1, 20, 8) + parts.post(40, WOOD, 7) + body + mouth + letter + flag + foot)

@@ -10,8 +10,10 @@ import random
 from baker.registry import add_picture
 from kit import sheets
 from kit.iso import patch
-from kit.palette import BARK, BLUE, GOLD, GRASS, LEAF, PINE, PINK, PURPLE, RED, SAND, STONE, WHITE, WOOD, darker, lighter, mix
-from kit.svg import blurred, circle, curve, element, ellipse, group, lit, path, place, radial, rect, rod
+from kit.palette import (
+    BARK, BLUE, GOLD, GRASS, LEAF, PINE, PINK, PURPLE, RED, SAND, STONE, WHITE, WOOD, darker, lighter, mix,
+)
+from kit.svg import circle, curve, element, ellipse, group, lit, path, place, radial, rect, rod
 from pictures.town import grid, parts, plants
 from pictures.town.parts import WATER, blossom
 from pictures.town.survey import BRIDGE, LANES, PET_SPOT, SQUASH, WATERS
@@ -113,9 +115,9 @@ def waters(chance):
         + band(WATER_DISCS, SAND, 8)
         + band(WATER_DISCS, darker(WATER, 0.3), 1)
         + band(WATER_DISCS, lighter(WATER, 0.25), -2, 2)
-        + band(WATER_DISCS, WATER, -10, 2)
-        + blurred(band([disc for disc in WATER_DISCS if disc[2] > 55], mix(WATER, BLUE, 0.7), -38, 2), 12)
     )
+    for depth, inset in enumerate((10, 38, 52, 68)):
+        markup += band([disc for disc in WATER_DISCS if disc[2] > inset], mix(WATER, BLUE, depth * 0.22), -inset, 2)
     for x, y, r in WATER_DISCS[::5]:
         ripple = curve("M-8 0 q4 3 8 0 q4 3 8 0", WHITE, 1.5, opacity=0.65)
         afloat = plants.lily_pad() + blossom(-3, -3, PINK, 4) if r > 80 and chance.random() < 0.6 else ripple
@@ -133,7 +135,11 @@ def lanes(chance):
         markup += put(pebble, x + chance.uniform(-0.7, 0.7) * r, y + chance.uniform(-0.45, 0.45) * r)
     paving = {"stroke": darker(STONE, 0.12), "stroke_width": 1.5}
     joints = curve("M-54 0 H54 M0 -30 V30 M-38 -21 L38 21 M38 -21 L-38 21", paving["stroke"], 1.2)
-    rounds = ellipse(0, 0, 54, 30, lighter(STONE, 0.5), **paving) + joints + ellipse(0, 0, 30, 16, lighter(STONE, 0.7), **paving)
+    rounds = (
+        ellipse(0, 0, 54, 30, lighter(STONE, 0.5), **paving)
+        + joints
+        + ellipse(0, 0, 30, 16, lighter(STONE, 0.7), **paving)
+    )
     return markup + put(rounds, *PET_SPOT)
 
 
@@ -153,7 +159,9 @@ def verges(chance):
 
 def bridge():
     def rail(y):
-        posts = "".join(place(parts.post(20, BARK), x, y - rise) for x, rise in ((-58, 0), (-20, 10), (20, 10), (58, 0)))
+        posts = "".join(
+            place(parts.post(20, BARK), x, y - rise) for x, rise in ((-58, 0), (-20, 10), (20, 10), (58, 0))
+        )
         return rod(f"M-58 {y - 15} Q0 {y - 38} 58 {y - 15}", WOOD, 3.5) + posts
 
     planks = " ".join(f"M{x} {-18 - 11 * (1 - (x / 60) ** 2):.1f} v37" for x in range(-50, 60, 10))
@@ -180,8 +188,10 @@ def duck():
 
 def has_room(x, y, width, height):
     """Whether a plant of that size would hide no free tile, lane or water."""
-    outline = ((0, -8), (-width, height * 0.5), (width, height * 0.5), (0, height * 0.5), (0, height))
-    return all(not grid.is_buildable(x + dx, y + dy, 0.1) and not touches(BARE_DISCS, x + dx, y + dy, 10) for dx, dy in outline)
+    outline = ((0, -8), (-width, height * 0.5), (width, height * 0.5), *((0, height * n / 4) for n in (1, 2, 3, 4)))
+    return all(
+        not grid.is_buildable(x + dx, y + dy, 0.1) and not touches(BARE_DISCS, x + dx, y + dy, 10) for dx, dy in outline
+    )
 
 
 def woods(chance):

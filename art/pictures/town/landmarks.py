@@ -1,7 +1,9 @@
 """The decorations of the tab "Landmarks"."""
 
 from kit.iso import Box, at, beam, drum, ring
-from kit.palette import BARK, BLUE, CREAM, GOLD, INK, ORANGE, PINK, PURPLE, RED, SAND, STONE, STRAW, WHITE, WOOD, darker, lighter
+from kit.palette import (
+    BARK, BLUE, CREAM, GOLD, INK, ORANGE, PINK, PURPLE, RED, SAND, STONE, STRAW, WHITE, WOOD, darker, lighter,
+)
 from kit.svg import circle, curve, ellipse, line, lit, path, place, polygon, radial, rect, rod, shadow, star
 from pictures.town import parts, plants
 from pictures.town.farmstead import MARBLE, PAVING, TERRACOTTA, steps
@@ -14,7 +16,9 @@ IRON = "#44525a"
 
 @kind(28, 126)
 def scarecrow():
-    straw = "".join(star(x, y, 8, 3.5, STRAW, tips=7, stroke_width=1) for x, y in ((-30, -50), (30, -50), (-6, -22), (6, -22)))
+    straw = "".join(
+        star(x, y, 8, 3.5, STRAW, tips=7, stroke_width=1) for x, y in ((-30, -50), (30, -50), (-6, -22), (6, -22))
+    )
     crow = (
         path("M-9 -2 L-3 -7 Q-2 -14 4 -13 Q8 -11 6 -5 Q4 1 -3 0 Z", "#3d3a4a", stroke_width=1.2)
         + polygon([(7, -11), (12, -9), (7, -8)], GOLD, stroke=None)
@@ -43,7 +47,12 @@ def well():
     canopy = Box(0.14, 0.3, 0.72, 0.4, 0, 58)
     joints = curve("M-16 11 v-9 M2 14 v-9 M18 10 v-9 M-8 3 v-8 M11 3 v-8", darker(STONE, 0.3), 1.1)
     return (
-        centred(shadow(5, 3, 36, 16) + drum(27, 19, STONE, bands=1) + joints + ellipse(0, -19, 19, 9, darker(WATER), stroke_width=1.5))
+        centred(
+            shadow(5, 3, 36, 16)
+            + drum(27, 19, STONE, bands=1)
+            + joints
+            + ellipse(0, -19, 19, 9, darker(WATER), stroke_width=1.5)
+        )
         + "".join(at(parts.post(44, WOOD, 5), u, 0.5, 17) for u in (0.8, 0.2))
         + beam([(0.8, 0.5, 44), (0.08, 0.5, 44), (0.08, 0.5, 36), (-0.02, 0.5, 36)], BARK, 2.5)
         + centred(line([(0, -44), (0, -30)], SAND, 1.6) + place(drum(4.5, 8, WOOD, WATER, 6), 0, -23))
@@ -51,7 +60,7 @@ def well():
     )
 
 
-@kind(30, 137, 2, 1)
+@kind(30, 133, 2, 1)
 def hay_cart():
     bed = Box(0.7, 0.22, 1.1, 0.56, 18, 15)
     return (
@@ -80,14 +89,19 @@ def lamp_post():
 
 
 def jets(reach, top, bottom):
-    data = " ".join(f"M0 {top} Q{x * 0.85} {top - 22} {x} {bottom + abs(reach / x) * 3}" for x in (-reach, -reach / 2, reach / 2, reach))
+    data = " ".join(
+        f"M0 {top} Q{x * 0.85} {top - 22} {x} {bottom + abs(reach / x) * 3}"
+        for x in (-reach, -reach / 2, reach / 2, reach)
+    )
     return curve(data, lighter(WATER, 0.3), 4, opacity=0.9) + curve(data, WHITE, 1.3, stroke_dasharray="7 5")
 
 
 @kind(32, 157, 2, 2)
 def fountain():
     def bowl(radius):
-        return drum(radius * 0.35, 11, MARBLE, MARBLE, radius) + ellipse(0, -11, radius - 4, radius / 2 - 3, WATER, stroke_width=1)
+        return drum(radius * 0.35, 11, MARBLE, MARBLE, radius) + ellipse(
+            0, -11, radius - 4, radius / 2 - 3, WATER, stroke_width=1
+        )
 
     ripples = "".join(ellipse(0, -14, r, r / 2, None, stroke=WHITE, stroke_width=1.3, opacity=0.6) for r in (26, 46))
     return yard(PAVING) + at(
@@ -145,7 +159,13 @@ def gazebo():
         bars = " ".join(f"M{x1 + (x2 - x1) * n / 4:.1f} {y1 + (y2 - y1) * n / 4 - 8:.1f} v-16" for n in (1, 2, 3))
         return rod(f"{bars} M{x1:.1f} {y1 - 25:.1f} L{x2:.1f} {y2 - 25:.1f}", WHITE, 2)
 
-    sides = (((-56, 0), (-28, -24)), ((56, 0), (28, -24)), ((-28, -24), (28, -24)), ((-56, 0), (-28, 24)), ((56, 0), (28, 24)))
+    sides = (
+        ((-56, 0), (-28, -24)),
+        ((56, 0), (28, -24)),
+        ((-28, -24), (28, -24)),
+        ((-56, 0), (-28, 24)),
+        ((56, 0), (28, 24)),
+    )
     roses = plants.bush() + blossom(-9, -11, RED) + blossom(2, -20, PINK) + blossom(10, -8, RED)
     return at(
         shadow(6, 4, 80, 39)
@@ -167,7 +187,14 @@ def clock_tower():
     shaft = Box(0.62, 0.62, 0.76, 0.76, 78, 8)
     head = Box(0.56, 0.56, 0.88, 0.88, 42, 86)
     hours = "".join(place(line([(0, -10.5), (0, -12)], INK, 1.1), angle=angle) for angle in range(0, 360, 30))
-    dial = place(circle(0, 0, 16, GOLD, stroke_width=1.4) + circle(0, 0, 13.5, WHITE, stroke=None) + hours + curve("M0 -9 V0 L6 3"), 0, -19)
+    dial = place(
+        circle(0, 0, 16, GOLD, stroke_width=1.4)
+        + circle(0, 0, 13.5, WHITE, stroke=None)
+        + hours
+        + curve("M0 -9 V0 L6 3"),
+        0,
+        -19,
+    )
     return (
         yard(PAVING)
         + Box(0.46, 0.46, 1.08, 1.08, 0).shadow()

@@ -115,9 +115,12 @@ def heap(colour, size=4):
 
 
 def haystack():
-    return path(
-        "M-19 0 Q-20 -18 -7 -25 L-6 -30 L-1 -27 L3 -32 L6 -26 Q20 -19 19 0 Q0 9 -19 0 Z", lit(STRAW), stroke_width=1.6
-    ) + curve("M-12 -3 l2 -8 M-4 1 v-8 M6 0 l-1 -8 M13 -4 l-2 -7 M-5 -14 l2 -7 M5 -14 l-2 -7", darker(STRAW), 1.1)
+    outline = (
+        "M-21 1 l2 -6 l-2 -1 q2 -8 6 -12 l-2 -2 q6 -4 9 -5 l0 -3 l5 2 l4 -3 l2 3 q6 1 9 4 l4 0 l-1 3 q4 5 4 12"
+        " l2 6 l-5 0 l-2 4 l-5 -2 l-4 4 l-5 -3 l-5 3 l-3 -4 l-5 1 l-2 -3 Z"
+    )
+    stalks = "M-14 -3 l2 -7 M-6 0 l1 -8 M4 0 l-1 -7 M13 -3 l-2 -7 M-8 -13 l3 -6 M0 -11 v-7 M8 -13 l-3 -6"
+    return path(outline, lit(STRAW), stroke_width=1.5) + curve(stalks, darker(STRAW), 1.1)
 
 
 def pennant(colour, height=26):

@@ -1,7 +1,9 @@
 """The five pens, each with its animals."""
 
 from kit.iso import Box, at, beam, drum, edge, face, patch
-from kit.palette import BARK, BLUE, CREAM, GOLD, LEAF, PINK, PURPLE, RED, SAND, SOIL, STEEL, STONE, STRAW, WHITE, WOOD, darker, lighter
+from kit.palette import (
+    BARK, BLUE, CREAM, GOLD, LEAF, PINK, PURPLE, RED, SAND, SOIL, STEEL, STONE, STRAW, WHITE, WOOD, darker, lighter,
+)
 from kit.svg import curve, ellipse, lit, place, rect, shadow, shine
 from pictures.animals import bee, cow, hen, pig, sheep
 from pictures.town import parts, plants
@@ -30,7 +32,9 @@ def trough(u, v, contents):
 def hen_coop():
     coop = Box(0.98, 1.1, 0.75, 0.65, 34, 16)
     ramp = face([(1.25, 1.1, 17), (1.46, 1.1, 17), (1.46, 0.7, 0), (1.25, 0.7, 0)], lighter(WOOD), stroke_width=1.5)
-    rungs = "".join(edge([(1.25, 0.7 + n * 0.1, n * 4.2), (1.46, 0.7 + n * 0.1, n * 4.2)], BARK, 1.4) for n in (1, 2, 3))
+    rungs = "".join(
+        edge([(1.25, 0.7 + n * 0.1, n * 4.2), (1.46, 0.7 + n * 0.1, n * 4.2)], BARK, 1.4) for n in (1, 2, 3)
+    )
     eggs = "".join(ellipse(x, y, 3.4, 4.4, lit(WHITE), stroke_width=1) for x, y in ((0, -8), (-5, -5), (4, -5)))
     inside = (
         coop.shadow()
@@ -72,7 +76,12 @@ def sheep_pen():
     hut = (
         drum(32, 32, STONE, bands=3)
         + place(arch(0, 0, 22, 26, DOORWAY), -8, 15)
-        + place(drum(41, 42, STRAW, top_radius=3, bands=3) + curve("M-8 -28 L-22 8 M0 -28 V14 M8 -28 L22 8", darker(STRAW), 1), 0, -32)
+        + place(
+            drum(41, 42, STRAW, top_radius=3, bands=3)
+            + curve("M-8 -28 L-22 8 M0 -28 V14 M8 -28 L22 8", darker(STRAW), 1),
+            0,
+            -32,
+        )
     )
     inside = (
         at(shadow(5, 3, 40, 19) + hut, 1.35, 1.38)
@@ -114,15 +123,34 @@ def hive(u, v, colour):
 
 @kind(11, 155, 2, 2)
 def apiary():
-    skep = "".join(rect(-r, y, 2 * r, 9, lit(STRAW), 4.5, stroke_width=1.4) for r, y in ((7, -33), (12, -27), (15, -21), (16, -15), (16, -8)))
-    flowers = ((1.75, 0.25, PURPLE), (1.3, 0.22, PINK), (0.25, 1.75, WHITE), (0.22, 1.3, PURPLE), (0.8, 0.22, WHITE), (0.22, 0.8, RED), (0.25, 0.28, GOLD))
+    skep = "".join(
+        rect(-r, y, 2 * r, 9, lit(STRAW), 4.5, stroke_width=1.4)
+        for r, y in ((7, -33), (12, -27), (15, -21), (16, -15), (16, -8))
+    )
+    flowers = (
+        (1.75, 0.25, PURPLE),
+        (1.3, 0.22, PINK),
+        (0.25, 1.75, WHITE),
+        (0.22, 1.3, PURPLE),
+        (0.8, 0.22, WHITE),
+        (0.22, 0.8, RED),
+        (0.25, 0.28, GOLD),
+    )
     bees = ((-52, -112, True), (52, -116, False), (-30, -50, True), (40, -52, False))
     return (
         yard(PASTURE)
         + hive(1.3, 1.3, GOLD)
         + hive(1.35, 0.5, lighter(BLUE))
         + hive(0.5, 1.35, PINK)
-        + at(shadow(3, 1, 22, 10) + drum(17, 9, BARK, lighter(WOOD)) + place(skep + arch(0, 0, 8, 8, DOORWAY, stroke=None), 0, -7), 0.7, 0.7)
-        + "".join(at(plants.blades(LEAF, 17) + blossom(-7, -12, c, 4) + blossom(6, -14, c, 4), u, v) for u, v, c in flowers)
+        + at(
+            shadow(3, 1, 22, 10)
+            + drum(17, 9, BARK, lighter(WOOD))
+            + place(skep + arch(0, 0, 8, 8, DOORWAY, stroke=None), 0, -7),
+            0.7,
+            0.7,
+        )
+        + "".join(
+            at(plants.blades(LEAF, 17) + blossom(-7, -12, c, 4) + blossom(6, -14, c, 4), u, v) for u, v, c in flowers
+        )
         + "".join(place(bee(), x, y, 0.3, mirrored=turned) for x, y, turned in bees)
     )

@@ -5,7 +5,9 @@ import random
 from baker.registry import picture
 from kit import sheets
 from kit.iso import HALF_WIDTH, at, edge, patch
-from kit.palette import BARK, CREAM, GOLD, GRASS, LEAF, PINE, PURPLE, RED, SOIL, STRAW, WHITE, WOOD, darker, lighter, mix
+from kit.palette import (
+    BARK, CREAM, GOLD, GRASS, LEAF, PINE, PURPLE, RED, SOIL, STRAW, WHITE, WOOD, darker, lighter, mix,
+)
 from kit.svg import circle, curve, ellipse, lit, path, place, rect, rod, shadow, star
 from pictures.currencies import coin
 from pictures.town import parts
@@ -70,15 +72,16 @@ def taken_square():
     return square("#ff1430", 0.68, "#ffb3a6")
 
 
-@picture("mvruongopen.png", sheets.PLOTS, 56, 54)
+@picture("mvruongopen.png", sheets.PLOTS, 56, 40)
 def for_sale_sign():
+    """Low, so that a tap on its board still falls on its own field and not on the one behind."""
     return (
-        shadow(29, 50, 11, 3.5)
-        + place(parts.post(48, BARK), 28, 50)
-        + rect(2, 7, 52, 29, lit(WOOD), 5)
-        + rect(6, 11, 44, 21, CREAM, 3, stroke=None)
-        + place(coin(), 7, 11, 0.44)
-        + rod("M39 16 v11 M33.5 21.5 h11", LEAF, 3)
+        shadow(29, 36, 11, 3.5)
+        + place(parts.post(16, BARK), 28, 36)
+        + rect(2, 2, 52, 27, lit(WOOD), 5)
+        + rect(6, 5.5, 44, 20, CREAM, 3, stroke=None)
+        + place(coin(), 7.5, 5.5, 0.42)
+        + rod("M39 10.5 v10 M34 15.5 h10", LEAF, 3)
     )
 
 
@@ -106,7 +109,9 @@ def bramble():
     return (
         shadow(3, -24, 50, 15)
         + foliage(clumps, "#569a48")
-        + curve("M-36 -40 q-6 -12 -13 -4 M24 -50 q8 -13 15 -4 M40 -24 q10 -6 10 5 M-38 -24 q-10 -3 -9 7", darker(BARK), 2.4)
+        + curve(
+            "M-36 -40 q-6 -12 -13 -4 M24 -50 q8 -13 15 -4 M40 -24 q10 -6 10 5 M-38 -24 q-10 -3 -9 7", darker(BARK), 2.4
+        )
         + curve("M-39 -45 l2 -4 M-45 -47 l-1 -4 M28 -55 l-3 -3 M35 -57 l2 -4 M46 -26 l2 -4 M-44 -23 l-3 -3", width=1.6)
         + "".join(circle(x, y, 3.8, lit(RED if x % 2 else PURPLE), stroke_width=1) for x, y in berries)
     )
@@ -130,8 +135,10 @@ def stump():
     heartwood = lighter(WOOD, 0.45)
     return (
         shadow(4, -22, 42, 14)
-        + path("M-20 -49 Q-19 -30 -35 -21 Q-24 -17 -14 -21 Q-10 -10 -2 -11 Q3 -13 7 -19 Q20 -14 35 -20 Q19 -30 20 -49 Z",
-               lit(BARK))
+        + path(
+            "M-20 -49 Q-19 -30 -35 -21 Q-24 -17 -14 -21 Q-10 -10 -2 -11 Q3 -13 7 -19 Q20 -14 35 -20 Q19 -30 20 -49 Z",
+            lit(BARK),
+        )
         + curve("M-12 -38 q0 8 -4 13 M-2 -36 v16 M11 -38 q0 9 5 15", darker(BARK, 0.35), 1.3)
         + ellipse(0, -49, 20, 10, heartwood)
         + "".join(ellipse(0, -49, r, r / 2, None, stroke=WOOD, stroke_width=1.2) for r in (4, 9, 14.5))
@@ -147,6 +154,8 @@ def tall_weeds():
     seed_heads = ((-22, -52), (3, -57), (27, -50))
     return (
         shadow(3, -22, 48, 15)
-        + "".join(curve(f"M{x} {y} v26", PINE, 1.5) + star(x, y, 6, 3.5, WHITE, 9, stroke_width=0.8) for x, y in seed_heads)
+        + "".join(
+            curve(f"M{x} {y} v26", PINE, 1.5) + star(x, y, 6, 3.5, WHITE, 9, stroke_width=0.8) for x, y in seed_heads
+        )
         + "".join(place(blades(mix(LEAF, STRAW, dryness), 31), x, y) for x, y, dryness in clumps)
     )

@@ -11,8 +11,12 @@ from pictures.town.parts import arch, arched_window, door, kind, window, yard
 @kind(3, 100)
 def pet_house():
     kennel = Box(0.24, 0.3, 0.58, 0.55, 28)
-    bone = path("M-5 -1.5 a2.6 2.6 0 1 0 -2.5 1.5 a2.6 2.6 0 1 0 2.5 1.5 h10 a2.6 2.6 0 1 0 2.5 -1.5"
-                " a2.6 2.6 0 1 0 -2.5 -1.5 Z", WHITE, stroke_width=1)
+    bone = path(
+        "M-5 -1.5 a2.6 2.6 0 1 0 -2.5 1.5 a2.6 2.6 0 1 0 2.5 1.5 h10 a2.6 2.6 0 1 0 2.5 -1.5"
+        " a2.6 2.6 0 1 0 -2.5 -1.5 Z",
+        WHITE,
+        stroke_width=1,
+    )
     toes = "".join(circle(x, y, 1.9, BARK, stroke=None) for x, y in ((-5, -15), (-1.8, -18), (1.8, -18), (5, -15)))
     return (
         yard(SAND, 1, 1)
@@ -31,9 +35,13 @@ def factory():
     brick = "#cf6b4c"
     works = Box(0.55, 0.35, 1.15, 1.3, 58)
     annex = Box(0.18, 0.95, 0.37, 0.68, 32)
-    stack = drum(12, 62, brick, None, 9, 6) + place(drum(11, 6, CREAM, parts.DOORWAY) + place(parts.smoke(), 0, -6), 0, -60)
+    stack = drum(12, 62, brick, None, 9, 6) + place(
+        drum(11, 6, CREAM, parts.DOORWAY) + place(parts.smoke(), 0, -6), 0, -60
+    )
     cog = star(0, -72, 12, 9, GOLD, tips=9, stroke_width=1.4) + circle(0, -72, 4, BARK, stroke_width=1.2)
-    loaf = ellipse(0, -16, 13, 7, lit("#e9a552"), stroke_width=1.3) + curve("M-7 -15 l3 -4 M-1 -14 l3 -5 M5 -14 l2 -4", CREAM, 1.5)
+    loaf = ellipse(0, -16, 13, 7, lit("#e9a552"), stroke_width=1.3) + curve(
+        "M-7 -15 l3 -4 M-1 -14 l3 -5 M5 -14 l2 -4", CREAM, 1.5
+    )
     return (
         yard(PAVING)
         + works.shadow()
@@ -46,7 +54,10 @@ def factory():
         + awning((0.55, 0.14, 40), (1.7, 0.14, 40), (0.55, 0.35, 49), (1.7, 0.35, 49), (ORANGE, WHITE), 7)
         + annex.solid(CREAM, STEEL)
         + annex.right(loaf)
-        + annex.left(arch(0, -5, 15, 18, parts.DOORWAY) + path("M-5 -6 q-1 -6 3 -7 l2 -5 q7 6 5 12 Z", ORANGE, stroke=GOLD, stroke_width=1))
+        + annex.left(
+            arch(0, -5, 15, 18, parts.DOORWAY)
+            + path("M-5 -6 q-1 -6 3 -7 l2 -5 q7 6 5 12 Z", ORANGE, stroke=GOLD, stroke_width=1)
+        )
         + annex.above(drum(11, 14, "#e0955a", bands=1) + place(drum(12, 10, "#e0955a", top_radius=3), 0, -14))
         + at(parts.sack(), 0.36, 0.62)
         + at(parts.sack(), 0.24, 0.4, scale=0.9)
@@ -94,5 +105,7 @@ def trading_post():
         + crate(2.2, 0.16, ORANGE)
         + rug.solid(PURPLE, PURPLE)
         + patch(0.52, 0.27, 0.71, 0.41, None, 1, 0.02, stroke=GOLD, stroke_width=1.5)
-        + "".join(at(drum(7, 7, WOOD, top_radius=9) + place(drum(7, 11, c, top_radius=0), 0, -7), u, v) for u, v, c in spices)
+        + "".join(
+            at(drum(7, 7, WOOD, top_radius=9) + place(drum(7, 11, c, top_radius=0), 0, -7), u, v) for u, v, c in spices
+        )
     )
