@@ -91,8 +91,8 @@ void Game::apply(const Setup& setup) {
     character().lv = setup.level.value_or(character().lv);
     character().gold = setup.gold.value_or(character().gold);
     character().money = setup.money.value_or(character().money);
-    for (const auto [id, count] : setup.goods) good(id).count = count;
-    for (const auto [id, count] : setup.items) item(id).count = count;
+    for (const auto& [id, count] : setup.goods) good(id).count = count;
+    for (const auto& [id, count] : setup.items) item(id).count = count;
     for (const Cell& wanted : setup.cells) {
         HouseObjectOpen& kind = required(player().houses.find(wanted.kind), "such building kind");
         auto added = create<HouseObject>();
@@ -181,7 +181,8 @@ void Game::tap(HouseObject& cell) {
     const Rect clearOfButtons{{220, 140}, {440, 260}};
     for (int drags = 0; drags < 12 && !clearOfButtons.contains(placeOf(cell)); ++drags) {
         const Vec2 way = canvas::center - placeOf(cell);
-        drag(canvas::center, canvas::center + Vec2{std::clamp(way.x, -250.0F, 250.0F), std::clamp(way.y, -150.0F, 150.0F)});
+        drag(canvas::center,
+             canvas::center + Vec2{std::clamp(way.x, -250.0F, 250.0F), std::clamp(way.y, -150.0F, 150.0F)});
     }
     tapAt(placeOf(cell));
 }
