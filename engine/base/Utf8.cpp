@@ -32,13 +32,13 @@ Character first(std::string_view text) {
     return isValid(character) ? character : Character{};
 }
 
-}  // namespace
-
 char32_t takeFirst(std::string_view& text) {
     const Character character = first(text);
     text.remove_prefix(character.bytes);
     return character.code;
 }
+
+}  // namespace
 
 std::u32string decode(std::string_view text) {
     std::u32string codes;

@@ -16,6 +16,13 @@ static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex) &&
               offsetof(DrawList::Vertex, tint) == offsetof(SDL_Vertex, color) &&
               offsetof(DrawList::Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
+// OpenGL drivers leak when they are unloaded, which would drown our own leaks in the sanitiser's report.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool mayUseOpenGl = false;
+#else
+constexpr bool mayUseOpenGl = true;
+#endif
+
 constexpr std::array quadIndices{0, 1, 2, 0, 2, 3};
 constexpr int cornersPerQuad = std::tuple_size_v<DrawList::Quad>;
 
@@ -108,11 +115,15 @@ struct Window::Device {
 
 Window::Window(Kind kind, const std::string& title, Size size, const SurfaceAttributes& attributes)
     : device(std::make_unique<Device>(kind)) {
-    const Uint32 accelerated = SDL_RENDERER_ACCELERATED | (kind == Kind::OnScreen ? SDL_RENDERER_PRESENTVSYNC : 0);
+    const auto openWithOpenGl = [&] {
+        const Uint32 flags = SDL_RENDERER_ACCELERATED | (kind == Kind::OnScreen ? SDL_RENDERER_PRESENTVSYNC : 0);
+        return mayUseOpenGl && device->open(title, size, SDL_WINDOW_OPENGL, flags);
+    };
     request(attributes);
-    if (device->open(title, size, SDL_WINDOW_OPENGL, accelerated)) return;
+    if (openWithOpenGl()) return;
     SDL_GL_ResetAttributes();
-    if (device->open(title, size, SDL_WINDOW_OPENGL, accelerated)) return;
+    if (openWithOpenGl()) return;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!device->open(title, size, 0, SDL_RENDERER_SOFTWARE)) fail("Cannot open a window");
 }
 

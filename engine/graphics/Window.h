@@ -11,7 +11,7 @@ namespace engine {
 class DrawList;
 class Texture;
 
-/// Bits a pixel. Where the display has no such surface, the nearest one is used.
+/// Bits a pixel. Where the display has no such surface, its default one is used.
 struct SurfaceAttributes {
     int red = 8;
     int green = 8;
