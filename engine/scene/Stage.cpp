@@ -155,7 +155,7 @@ void Stage::editKeyPressed(EditKey key) {
 
 void Stage::advance(float seconds) {
     ++frame;
-    // By index: call-backs append to the list.
+    // NOLINTNEXTLINE(modernize-loop-convert): call-backs append to the list.
     for (std::size_t index = 0, count = activeNodes.size(); index < count; ++index)
         activeNodes[index]->advanceTime(seconds);
 
