@@ -77,6 +77,11 @@ void Game::start() {
     settle();
 }
 
+void Game::chooseVietnamese() {
+    tapButton("btlanguge0.png");
+    tapButton("btlanguge1_dis.png");
+}
+
 void Game::enterTown(const Setup& setup) {
     if (!running) start();
     apply(setup);
@@ -84,10 +89,6 @@ void Game::enterTown(const Setup& setup) {
 }
 
 void Game::apply(const Setup& setup) {
-    if (setup.isVietnamese && !player().isVietnamese()) {
-        tapButton("btlanguge0.png");
-        tapButton("btlanguge1_dis.png");
-    }
     character().lv = setup.level.value_or(character().lv);
     character().gold = setup.gold.value_or(character().gold);
     character().money = setup.money.value_or(character().money);

@@ -38,7 +38,6 @@ struct Setup {
     std::map<int, int> goods{};
     std::map<int, int> items{};
     std::vector<Cell> cells{};
-    bool isVietnamese = false;
     /// Anything else. It runs last.
     std::function<void(PlayerClass&)> prepare{};
 };
@@ -56,6 +55,8 @@ public:
     void launch();
     /// Goes through loading to the menu.
     void start();
+    /// From the menu.
+    void chooseVietnamese();
     /// Starts if need be, saves `setup` and plays.
     void enterTown(const Setup& setup = {});
     /// Ends the program in good order.
