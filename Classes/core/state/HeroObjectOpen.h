@@ -10,6 +10,10 @@ namespace velkandrum {
 /// A good: a crop, an animal's product, a trade good or a factory product.
 class HeroObjectOpen : public Record {
 public:
+    /// The types below it are farm goods.
+    static constexpr int firstFactoryType = 4;
+    static constexpr std::size_t inputCount = 3;
+
     int id = 0;
     int type = 0;          ///< 1 crop, 2 animal good, 3 trade good; 4 to 6 the factory's three tabs.
     int lvr = 0;           ///< The level required to plant it, make it or be asked for it.
@@ -18,12 +22,12 @@ public:
     int exp = 0;           ///< The good's own experience.
     int addexp = 0;        ///< Experience that it gains at the end of an adventure stage. Not saved.
     std::string name;
-    int star = 0;              ///< Its grade.
-    int count = 0;             ///< The stock held.
-    int price = 0;             ///< The gold that one unit sells for.
-    std::array<int, 3> ho{};   ///< The goods of its recipe; 0 for none.
-    std::array<int, 3> hoc{};  ///< How many of each.
-    int gold = 0;              ///< The fee of one factory run.
+    int star = 0;                       ///< Its grade.
+    int count = 0;                      ///< The stock held.
+    int price = 0;                      ///< The gold that one unit sells for.
+    std::array<int, inputCount> ho{};   ///< The goods of its recipe; 0 for none.
+    std::array<int, inputCount> hoc{};  ///< How many of each.
+    int gold = 0;                       ///< The fee of one factory run.
 };
 
 }  // namespace velkandrum

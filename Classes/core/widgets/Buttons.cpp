@@ -33,9 +33,9 @@ CaptionButton& addCaptionButton(Menu& menu, std::string_view caption, Vec2 posit
     return place(menu, create<CaptionButton>(caption, style), position, std::move(onPress));
 }
 
-void ChoiceGroup::addTab(Menu& menu, std::string_view caption, Vec2 position, Callback onPress) {
+void ChoiceGroup::addTab(Menu& menu, std::string_view caption, Vec2 position, Callback onPress, float captionScale) {
     MenuItem& tab = addImageButton(menu, {"bttab_dis.png", "bttab.png"}, position, std::move(onPress));
-    addLabel(tab, caption, {72, 30});
+    addLabel(tab, caption, {72, 30}, {.scale = captionScale});
     add(tab);
 }
 

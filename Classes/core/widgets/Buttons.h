@@ -56,7 +56,7 @@ public:
     void add(MenuItem& button) { buttons.push_back(&button); }
 
     /// Adds a tab to the menu and to this group.
-    void addTab(Menu& menu, std::string_view caption, Vec2 position, Callback onPress);
+    void addTab(Menu& menu, std::string_view caption, Vec2 position, Callback onPress, float captionScale = 0.8F);
 
     /// Buttons count from 1, in the order of adding.
     void choose(int number);
