@@ -2,6 +2,7 @@
 
 #include "core/app/GameControl.h"
 #include "engine/app/Engine.h"
+#include "payments/GatewayFile.h"
 
 namespace velkandrum {
 namespace {
@@ -21,10 +22,12 @@ engine::SurfaceAttributes AppDelegate::surfaceAttributes() const {
 
 bool AppDelegate::launch() {
     Engine& engine = Engine::current();
+    std::optional<GatewaySettings> gateway = readGatewaySettings(options.gatewayFile, engine.services().assets);
+
     if (!engine.hasWindow()) engine.openWindow("velkandrum5");
     engine.setFrameInterval(1.0 / 60);
     engine.setClearColor(grass);
-    engine.scene().addChild(create<GameControl>(), 0, rootTag);
+    engine.scene().addChild(create<GameControl>(), 0, rootTag).state().gateway = std::move(gateway);
     return true;
 }
 

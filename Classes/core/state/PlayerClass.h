@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/state/ArchiObjectOpen.h"
 #include "core/state/CharObject.h"
 #include "core/state/FactoryObjectOpen.h"
+#include "core/state/GatewaySettings.h"
 #include "core/state/HeroObjectOpen.h"
 #include "core/state/HouseObject.h"
 #include "core/state/HouseObjectOpen.h"
@@ -48,6 +50,8 @@ public:
     int languge = 0;        ///< The language of texts and names.
     bool intown = false;    ///< The town is the current screen, so there may be unsaved changes.
     bool isads = false;     ///< Advertisements are on.
+
+    std::optional<GatewaySettings> gateway;  ///< Given at the launch and never saved. Without it no card is charged.
 
     std::vector<std::shared_ptr<CharObject>> characters;
     std::vector<std::string> texts;  ///< The texts of the current language, by text id.

@@ -41,7 +41,10 @@ public:
     /// An empty caption shows nothing.
     CaptionButton(std::string_view caption, const ButtonStyle& style);
 
-    void setCaption(std::string_view caption) { captionLabel.setText(caption); }
+    void setCaption(std::string_view caption, Color color = {}) {
+        captionLabel.setText(caption);
+        captionLabel.setColor(color);
+    }
 
 private:
     Label& captionLabel;

@@ -9,7 +9,7 @@ final class Options {
 
           --saves DIR     where the saves are kept (default: $XDG_DATA_HOME/velkandrum)
           --size WxH      the window's size in pixels (default: 1280x768)
-          --gateway FILE  the settings of the card-charging gateway (default: none)
+          --gateway FILE  the settings of the card-charging gateway (default: the build's, if any)
           --verbose       write the debug log to the terminal
           --help          show this text
         """;

@@ -1,0 +1,145 @@
+#include "payments/OpenGoldNapthe.h"
+
+#include <utility>
+
+#include "core/GameplayDelegate.h"
+#include "core/Time.h"
+#include "core/state/PlayerClass.h"
+#include "core/widgets/Labels.h"
+#include "core/widgets/Motions.h"
+#include "core/widgets/Pictures.h"
+#include "engine/app/Engine.h"
+#include "engine/widgets/TextBox.h"
+#include "payments/CardCharge.h"
+#include "payments/PackPictures.h"
+
+namespace velkandrum {
+namespace {
+
+constexpr std::size_t minFieldBytes = 4;
+constexpr std::size_t maxFieldBytes = 50;
+
+/// The ancestor that owns the game's state, and so outlives every screen.
+std::weak_ptr<Node> rootOf(Node& node) {
+    Node* ancestor = &node;
+    while (ancestor && !dynamic_cast<GameplayDelegate*>(ancestor)) ancestor = ancestor->parent();
+    return ancestor ? ancestor->weak_from_this() : std::weak_ptr<Node>();
+}
+
+void creditWithoutDialog(Node& root, PlayerClass& player, int value) {
+    auto& game = dynamic_cast<GameplayDelegate&>(root);
+    game.openMessage(card::credit(player, value));
+    game.saveData(player.characters);
+    if (auto* town = root.childByTag<ActionDelegate>(tagOf(Model::Town))) town->refresh(TopBarPart::Balances);
+}
+
+}  // namespace
+
+void OpenGoldNapthe::build() {
+    addTitle(Text::TopUp);
+    for (int index = 0; const card::Network& network : card::networks) {
+        const Vec2 position{80 + 127.5F * static_cast<float>(index % 3), index < 3 ? 315 : 250};
+        const int type = ++index;
+        typeButtons.add(addImageButton(buttons, {network.frame, network.chosenFrame}, position, [this, type] { menuTypeCallback(type); }));
+    }
+    addButton(Text::TopUp, {212.5, 40}, [this] { menuNap1Callback(); }, {.captionScale = 1});
+    addCloseButton();
+    openList();
+    menuTypeCallback(1);
+}
+
+void OpenGoldNapthe::openList() {
+    tip = &addLabel(panel, "", {212.5, 205}, {.color = colors::magenta});
+    pinBox = &addTextBox(getText(Text::CardPin), {212.5, 155});
+    serialBox = &addTextBox(getText(Text::CardSerial), {212.5, 100});
+    open();
+}
+
+void OpenGoldNapthe::setValue(int index) {
+    const int value = card::values.at(index);
+    const bool isDoubled = character().isnap.at(index);
+
+    addPicture(panel, frames::ofPack(index + 1), {120, 375}, {.z = 5});
+    addLabel(panel, fmt::sprintf("%dVND", value), {265, 380}, {.scale = 1, .color = colors::green});
+    if (isDoubled) addPicture(panel, frames::doubleBadge, {40, 375}, {.z = 15});
+    displayTip(fmt::sprintf("%s%d%s%d%s", getText(Text::TopUp), value, getText(Text::TipFor), value / card::valuePerMoney,
+                            getText(isDoubled ? Text::TipUnitDoubled : Text::TipUnit)));
+}
+
+void OpenGoldNapthe::displayTip(std::string_view text) {
+    tip->setText(text);
+}
+
+void OpenGoldNapthe::menuTypeCallback(int type) {
+    typeButtons.choose(type);
+    openNap(type);
+}
+
+void OpenGoldNapthe::menuNap1Callback() {
+    if (!checkName(pinBox->text())) return refuse(*pinBox, Text::PinLength);
+    if (!checkName(serialBox->text())) return refuse(*serialBox, Text::SerialLength);
+
+    setEnable(false);
+    spinner = &addPicture(panel, "mvloading.png", {212.5, 210}, {.z = 300});
+    spin(*spinner);
+    checkNap(pinBox->text(), serialBox->text());
+}
+
+void OpenGoldNapthe::menuNap2Callback() {
+    setEnable(false);
+    delegate->actionDelegate(Code::SeedList, 1);
+}
+
+bool OpenGoldNapthe::checkName(std::string_view text) {
+    return text.size() >= minFieldBytes && text.size() <= maxFieldBytes;
+}
+
+void OpenGoldNapthe::refuse(TextBox& box, Text reason) {
+    delegate->openMessage(getText(reason));
+    box.setText("");
+}
+
+// The charge
+
+void OpenGoldNapthe::checkNap(const std::string& pin, const std::string& serial) {
+    if (player->gateway) return ClientExec(player->gateway->url, pin, serial);
+
+    log::warning("No card can be charged: the game was given no gateway settings");
+    onHttpRequestCompleted({});
+}
+
+void OpenGoldNapthe::ClientExec(const std::string& url, const std::string& pin, const std::string& serial) {
+    log::debug("URL=%s", url);
+    const engine::Services& outside = engine::services();
+    const GatewaySettings& settings = player->gateway.value();
+    const card::Details details{card::networks.at(cardType - 1).name, pin, serial};
+    engine::HttpRequest request{url, card::requestBody(settings, details, currentTime(), outside.random), settings.caFile};
+
+    // The answer may outlast the form, the town and even the root, so it holds on to none of them.
+    auto onAnswer = [weakForm = weak_from_this(), weakRoot = rootOf(*this), state = player, settings,
+                     pin](const engine::HttpResponse& response) {
+        log::debug("GET test1: %s", card::masked(response.body, settings, pin));
+        if (!response.failure.empty()) log::warning("The card gateway gave no answer: %s", response.failure);
+
+        if (const auto form = weakForm.lock(); form && form->isInScene()) {
+            return dynamic_cast<OpenGoldNapthe&>(*form).onHttpRequestCompleted(response);
+        }
+        const std::optional<int> value = card::chargedValue(response.body);
+        if (const auto root = weakRoot.lock(); root && value) creditWithoutDialog(*root, *state, *value);
+    };
+    outside.http.post(std::move(request), std::move(onAnswer));
+}
+
+void OpenGoldNapthe::onHttpRequestCompleted(const engine::HttpResponse& response) {
+    std::exchange(spinner, nullptr)->removeFromParent();
+    if (!response.body.empty()) {
+        pinBox->setText("");
+        serialBox->setText("");
+    }
+    if (const std::optional<int> value = card::chargedValue(response.body)) return naptheDelegate->OkNap(cardType, *value);
+
+    naptheDelegate->OpenMess(card::refusalMessage(response.body));
+    setEnable(true);
+}
+
+}  // namespace velkandrum
