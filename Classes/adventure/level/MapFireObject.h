@@ -8,7 +8,9 @@ namespace velkandrum {
 class MapFireObject : public LevelObject {
 public:
     /// The body is made where the fireball stands.
-    void setPhysic(b2World& world, float radius) { setCircle(world, radius, {.restitution = 0.8F, .gravityScale = 35}); }
+    void setPhysic(b2World& world, float radius) {
+        setCircle(world, radius, {.restitution = 0.8F, .gravityScale = 35});
+    }
 
     /// Its life, for the play scene to count down.
     int value = 0;

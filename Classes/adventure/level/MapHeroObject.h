@@ -17,8 +17,8 @@ public:
     bool ishitcube = false;   ///< This jump has bumped a block.
     bool isjumpmove = false;  ///< This jump began with a run-up.
     bool isbig = false;
-    int bullets = 0;  ///< Fireballs left.
-    int shield = 0;   ///< Shield charges left.
+    int bullets = 0;     ///< Fireballs left.
+    int shield = 0;      ///< Shield charges left.
     bool isdie = false;  ///< From the death until the respawn.
 };
 
