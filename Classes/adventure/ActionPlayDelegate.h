@@ -38,7 +38,7 @@ public:
     virtual void actionPlayDelegate(PlayCode code, int value, int value2) = 0;
 
     /// A new figure at that point, not yet added anywhere: the hero's for kind 0, that of monster `id` for kind 1.
-    /// It faces right and has the movements "daiji", "walk" and "attack".
+    /// It has the movements "daiji", "walk" and "attack". The level takes the hero to face right and monsters left.
     virtual std::shared_ptr<engine::Figure> getAnimationDelegate(int kind, int id, float x, float y) = 0;
 
     // These are the root's: see `GameplayDelegate`.
