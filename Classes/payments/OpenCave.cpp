@@ -37,7 +37,8 @@ void OpenCave::build() {
     showCountdown();
 
     log::debug("---hd 3--");
-    listApp = &addList({.window = {{290, 180}, {380, 210}}, .cell = {380, 40}, .vertical = true, .listId = Code::CaveList});
+    listApp =
+        &addList({.window = {{290, 180}, {380, 185}}, .cell = {380, 40}, .vertical = true, .listId = Code::CaveList});
     schedule(1, [this] { updateSecond(); });
     open();
 }

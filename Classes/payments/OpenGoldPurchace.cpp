@@ -28,7 +28,7 @@ void OpenGoldPurchace::addPacks() {
 void OpenGoldPurchace::addShopItem(int pack, int priceFigure) {
     AppObject& cell = addCell(pack, pack);
     const Label& price = addNumber(cell, priceFigure, {75, 40}, {.scale = 0.75F, .color = colors::green});
-    addPicture(cell, "mvdolla.png", {80 + price.contentSize().width / 2, 40}, {.scale = 0.5F, .z = 10});
+    addPicture(cell, "mvdolla.png", {84 + price.contentSize().width / 2, 40}, {.scale = 0.5F, .z = 10});
     if (!store::isMoneyPack(pack)) return;
 
     amountLines.push_back(&addNumber(cell, "", {115, 125}, {.align = Align::Right}));

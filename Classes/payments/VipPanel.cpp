@@ -52,15 +52,17 @@ void VipPanel::viewUI() {
     levelLine = &addLabel(*this, "", {600, 280});
     neededLine = addAmountLine(250);
     boughtLine = addAmountLine(220);
-    for (float x = 540; ItemSlot*& slot : rewardSlots) {
-        slot = &addItemSlot(*this, {x, 170}, delegate, {.scale = 0.75F, .iconScale = 0.5F, .countColor = colors::magenta});
+    for (float x = 540; ItemSlot * &slot : rewardSlots) {
+        slot =
+            &addItemSlot(*this, {x, 170}, delegate, {.scale = 0.75F, .iconScale = 0.5F, .countColor = colors::magenta});
         x += 55;
     }
     getButton = &addCaptionButton(*this, delegate.getText(Text::Collect), {600, 100}, [this] { menuGetCallback(); });
 }
 
 VipPanel::AmountLine VipPanel::addAmountLine(float y) {
-    return {&addLabel(*this, "", {600, y}), &addPicture(*this, frames::ofCurrency(Currency::Money), {600, y - 5}, {.scale = 0.5F})};
+    return {&addLabel(*this, "", {600, y}),
+            &addPicture(*this, frames::ofCurrency(Currency::Money), {600, y - 5}, {.scale = 0.5F})};
 }
 
 void VipPanel::updateUI() {
@@ -84,7 +86,7 @@ void VipPanel::updateUI() {
 
 void VipPanel::show(const AmountLine& line, Text caption, int amount) {
     line.label->setText(isAtTop() ? "" : fmt::sprintf("%s: %d", delegate.getText(caption), amount));
-    line.icon->setX(line.label->x() + shownWidth(*line.label) / 2 + 10);
+    line.icon->setX(line.label->x() + shownWidth(*line.label) / 2 + 14);
     line.icon->setVisible(!isAtTop());
 }
 

@@ -189,7 +189,8 @@ void Game::tap(HouseObject& cell) {
 }
 
 void Game::tapRow(int id) {
-    tap(required(row(id).button, "button on that row"));
+    const auto fits = [&](const AppObject* each) { return each->id == id && each->button; };
+    tap(*required(lastOf(findAll<AppObject>(), fits), fmt::sprintf("row %d with a button", id)).button);
 }
 
 void Game::drag(Vec2 from, Vec2 to) {
