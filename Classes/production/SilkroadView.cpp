@@ -29,8 +29,8 @@ SilkroadView::SilkroadView()
           .unlockedFrame = "mvlistbig.png",
           .waitingFrame = "mvlistbig_dis.png",
           .button = {600, 25},
-          .countdown = {310, 45},
-          .price = {600, 55},
+          .countdown = {310, 62},
+          .price = {582, 55},  // clear of the close button
       }) {}
 
 void SilkroadView::iniView() {

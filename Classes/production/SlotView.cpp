@@ -87,7 +87,7 @@ void SlotView::tipAnimal() {
     }
 }
 
-void SlotView::showUnlocked(Card& card) {
+void SlotView::showUnlocked(Card& card) const {
     card.offer.hide();
     card.row.setFrame(design.unlockedFrame);
     card.row.code = design.finishCode;

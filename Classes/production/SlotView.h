@@ -79,7 +79,7 @@ private:
 
     /// Puts the card that is next in line on sale.
     void tipAnimal();
-    void showUnlocked(Card& card);
+    void showUnlocked(Card& card) const;
     void showRunning(Card& card, const CharObject* buyer);
     static void showIdle(Card& card);
 
