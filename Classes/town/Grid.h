@@ -11,12 +11,20 @@ namespace velkandrum {
 struct Tile {
     static constexpr int columns = HouseObject::gridColumns;
     static constexpr int rows = HouseObject::gridRows;
+    static constexpr float width = 128;
+    static constexpr float rowHeight = 32.5F;
 
     int col = 0;
     int row = 0;
 
     static constexpr Tile ofIndex(int index) { return {index % columns, index / columns}; }
     constexpr int index() const { return row * columns + col; }
+
+    /// The tile that a building snaps to when its foot is at that point of the map. It is always on the grid.
+    static Tile snap(engine::Vec2 point);
+
+    /// The tile's lowest corner on the map, where a building stands.
+    engine::Vec2 foot() const;
 
     constexpr bool isOnGrid() const { return col >= 0 && col < columns && row >= 0 && row < rows; }
     constexpr bool isInOddRow() const { return row % 2 != 0; }
@@ -27,14 +35,10 @@ struct Tile {
 };
 
 /// The tiles under a building whose lowest tile is `base`: `hang` lines going up to the left, each of `cot` tiles
-/// going up to the right.
-inline std::vector<Tile> footprint(const HouseObjectOpen& kind, Tile base) {
-    std::vector<Tile> tiles;
-    for (int i = 0; i < kind.hang; ++i, base = base.upLeft()) {
-        Tile tile = base;
-        for (int j = 0; j < kind.cot; ++j, tile = tile.upRight()) tiles.push_back(tile);
-    }
-    return tiles;
-}
+/// going up to the right. A kind whose size is not one of the five in use takes up none.
+std::vector<Tile> footprint(const HouseObjectOpen& kind, Tile base);
+
+/// The point of a kind's picture that stands on the foot of its lowest tile.
+engine::Vec2 anchorOf(const HouseObjectOpen& kind);
 
 }  // namespace velkandrum

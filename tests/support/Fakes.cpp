@@ -108,6 +108,11 @@ void LogCapture::expectError(std::string part) {
     expectedErrors.push_back({std::move(part)});
 }
 
+void LogCapture::allowError(std::string part) {
+    const std::scoped_lock lock(mutex);
+    expectedErrors.push_back({.part = std::move(part), .hasCome = true});
+}
+
 std::vector<std::string> LogCapture::lines() const {
     const std::scoped_lock lock(mutex);
     return captured;

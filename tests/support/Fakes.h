@@ -122,6 +122,8 @@ public:
 
     /// Announces one or more errors that contain `part`.
     void expectError(std::string part);
+    /// Lets errors that contain `part` pass, without insisting on one.
+    void allowError(std::string part);
 
     std::vector<std::string> lines() const;
     /// Whether some line contains `part`.

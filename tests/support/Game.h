@@ -127,6 +127,8 @@ public:
     bool showsPicture(std::string_view frame, Node* parent = nullptr) const;
     /// Where the node's middle is.
     Vec2 placeOf(const Node& node) const;
+    /// A canvas point as the engine's input takes it.
+    Vec2 inWindow(Vec2 point) const;
 
     void screenshot(const std::filesystem::path& file);
 
@@ -161,7 +163,6 @@ private:
     void apply(const Setup& setup);
     void resume(bool inTown);
     void bringIntoView(Node& node);
-    Vec2 inWindow(Vec2 point) const;
 
     Size window;
     std::unique_ptr<AppDelegate> app;

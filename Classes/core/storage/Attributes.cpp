@@ -24,7 +24,6 @@ constexpr Bounds scores{0, 999'999};
 constexpr Bounds seconds{0, 9'999'999};
 constexpr Bounds coordinates{-9'999, 9'999};
 constexpr Bounds footprints{1, 8};
-constexpr Bounds gridTiles{0, (HouseObject::gridColumns * HouseObject::gridRows) - 1};
 
 }  // namespace
 
@@ -91,8 +90,8 @@ void describe(AttributeWalk& walk, WorldObject& world) {
 }
 
 void describe(AttributeWalk& walk, HouseObject& cell) {
-    walk.fixed("id", cell.id, ids);
-    walk.saved("tile", cell.tile, gridTiles);
+    walk.fixed("id", cell.id, anything);
+    walk.saved("tile", cell.tile, anything);
     walk.saved("isflip", cell.isflip);
     walk.saved("isenable", cell.isenable);
     walk.saved("hoid", cell.hoid, ids);

@@ -23,9 +23,9 @@ public:
     void setEnable2(bool enable);
 
     // These need the button.
-    void setButtonScale(float scale) { button->setScale(scale); }
-    void setButtonText(Text caption) { setButtonText2(delegate->getText(caption)); }
-    void setButtonText2(std::string_view caption) { button->setCaption(caption); }
+    void setButtonScale(float scale) const { button->setScale(scale); }
+    void setButtonText(Text caption) const { setButtonText2(delegate->getText(caption)); }
+    void setButtonText2(std::string_view caption) const { button->setCaption(caption); }
 
     int id = 0;
     Code code = Code::None;

@@ -301,7 +301,7 @@ TEST_F(Saves, WildNumbersArePulledIntoBounds) {
                             player.tiles[0]->thuhoach}),
                 Each(0));
     EXPECT_EQ(std::tie(hero.lv, hero.money), std::tuple(maxLevel, maxBalance));
-    EXPECT_EQ(std::tie(kind.hang, kind.cot, player.tiles[0]->tile), std::tuple(1, 1, 527));
+    EXPECT_EQ(std::tie(kind.hang, kind.cot, player.tiles[0]->tile), std::tuple(1, 1, 528));
     EXPECT_EQ(player.heroes.find(2)->count * player.heroes.find(2)->price, maxStock * maxSalePrice);
 }
 

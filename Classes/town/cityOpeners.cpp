@@ -1,0 +1,126 @@
+// One opener for each dialog that is shown over the town.
+
+#include "core/dialogs/OpenDialog.h"
+#include "core/dialogs/OpenName.h"
+#include "core/dialogs/SettingView.h"
+#include "core/state/PlayerClass.h"
+#include "payments/OpenCave.h"
+#include "payments/OpenGiftcode.h"
+#include "payments/OpenGold.h"
+#include "payments/OpenGoldPurchace.h"
+#include "production/AnimalView.h"
+#include "production/FactoryView.h"
+#include "production/PetView.h"
+#include "production/QuestView.h"
+#include "production/SilkroadView.h"
+#include "town/HouseView.h"
+#include "town/HouseViewOpen.h"
+#include "town/ListHero.h"
+#include "town/city.h"
+
+namespace velkandrum {
+namespace {
+
+constexpr std::string_view silently;
+
+/// The nth expansion of either kind costs n times its base price and needs n times these.
+constexpr int levelsPerExpansion = 2;
+constexpr int cupsPerExpansion = 300;
+
+void offerExpansion(HouseViewOpen& dialog, HouseViewOpen::Kind kind, int number) {
+    const int basePrice = kind == HouseViewOpen::Field ? 2000 : 1000;
+    dialog.setItem(Code::Expansion, kind, number * basePrice, number * levelsPerExpansion, number * cupsPerExpansion);
+}
+
+}  // namespace
+
+template <class View, class... Subject>
+View& city::addDialog(Code code, int z, Subject&... subject) {
+    auto dialog = create<View>();
+    dialog->setDelegate(*this);
+    dialog->setPlayer(*player, subject...);
+    return addChild(std::move(dialog), z, tagOf(code));
+}
+
+template <class View, class... Subject>
+View& city::openDialog(Code code, int z, std::string_view effect, Subject&... subject) {
+    setEnable(false);
+    if (!effect.empty()) delegate->openSound(effect);
+    return addDialog<View>(code, z, subject...);
+}
+
+// The common dialogs and the town's own
+
+void city::viewDialog(Question type, int value, std::string_view text, bool twoButtons) {
+    delegate->openSound(sound::click);
+    removeDialog(Code::Message);
+    auto& dialog = addDialog<OpenDialog>(Code::Message, 2000);
+    dialog.setDialogDelegate(*this);
+    dialog.setItem(type, value, text, twoButtons);
+}
+
+void city::citySoundCallback() {
+    openDialog<SettingView>(Code::Settings, 800, sound::click);
+}
+
+void city::menuPutnameCallback() {
+    openDialog<OpenName>(Code::Name, 1000, sound::click);
+}
+
+void city::cityHouseCallback() {
+    openDialog<HouseView>(Code::BuildingShop, 1000, sound::click);
+}
+
+void city::cityHeroCallback() {
+    openDialog<ListHero>(Code::SeedList, 500, sound::click);
+}
+
+void city::menuRuongCallback() {
+    offerExpansion(openDialog<HouseViewOpen>(Code::Expansion, 500, sound::click), HouseViewOpen::Field, player->selectid);
+}
+
+void city::menuLockCallback() {
+    offerExpansion(openDialog<HouseViewOpen>(Code::Expansion, 500, sound::click), HouseViewOpen::Lock, player->selectid);
+}
+
+// Production
+
+void city::cityQuestCallback() {
+    openDialog<QuestView>(Code::Orders, 500, silently);
+}
+
+void city::cityPetCallback() {
+    openDialog<PetView>(Code::PetHouse, 500, silently, *map.houseselect);
+}
+
+void city::cityFactoryCallback() {
+    openDialog<FactoryView>(Code::Factory, 500, silently);
+}
+
+void city::cityAnimalCallback() {
+    openDialog<AnimalView>(Code::Pen, 500, silently, *map.houseselect);
+}
+
+void city::citySilkroadCallback() {
+    openDialog<SilkroadView>(Code::TradeRoad, 500, silently);
+}
+
+// Payments
+
+void city::menuNaptheCallback() {
+    openDialog<OpenGoldPurchace>(Code::Store, 800, sound::click);
+}
+
+void city::menuNapthe2Callback() {
+    openDialog<OpenGold>(Code::CardTopUp, 800, sound::click);
+}
+
+void city::menuSilverCallback() {
+    openDialog<OpenCave>(Code::Cave, 800, sound::click);
+}
+
+void city::cityGiftcodeCallback() {
+    openDialog<OpenGiftcode>(Code::GiftCode, 500, sound::click);
+}
+
+}  // namespace velkandrum

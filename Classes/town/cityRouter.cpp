@@ -1,0 +1,197 @@
+// What the town does with each report of a dialog, and with each answer to a confirmation.
+
+#include "core/bridge/InterfaceJNI.h"
+#include "core/dialogs/OpenName.h"
+#include "core/dialogs/SettingView.h"
+#include "core/state/PlayerClass.h"
+#include "payments/OpenGold.h"
+#include "payments/OpenGoldPurchace.h"
+#include "production/FactoryView.h"
+#include "production/PetView.h"
+#include "production/SlotView.h"
+#include "town/HouseViewOpen.h"
+#include "town/city.h"
+
+namespace velkandrum {
+namespace {
+
+constexpr std::string_view currencyDialogLine = "---------------------------sss---";
+
+}  // namespace
+
+template <class View, class... Parameters, class... Arguments>
+void city::tell(Code code, void (View::*operation)(Parameters...), Arguments&&... arguments) {
+    if (View* dialog = childByTag<View>(tagOf(code))) (dialog->*operation)(std::forward<Arguments>(arguments)...);
+}
+
+template <class View>
+void city::closeOrTell(Code code, void (View::*operation)(int), int value) {
+    value == 0 ? closeDialog(code) : tell(code, operation, value);
+}
+
+void city::closeDialog(Code code) {
+    removeDialog(code);
+    setEnable(true);
+}
+
+void city::actionDelegate(Code code, int value) {
+    routeRequest(code, value);
+    routeTown(code, value);
+    routeProduction(code, value);
+    routePayments(code, value);
+}
+
+void city::routeRequest(Code code, int value) {
+    switch (code) {
+        case Code::Refresh: return setModel(static_cast<TopBarPart>(value));
+        case Code::SaveCharacters: return delegate->saveData(player->characters);
+        case Code::SaveGoods: return delegate->saveHeroOpen();
+        case Code::SaveItems: return delegate->saveItemOpen();
+        case Code::SaveSettings: return delegate->saveConfig(*player);
+        case Code::SaveBuildingKinds: return delegate->saveHouseOpen();
+        case Code::SaveOrders: return delegate->saveQuestOpen();
+        case Code::SaveFactorySlots: return delegate->saveFactoryOpen();
+        case Code::SavePenSlots: return delegate->saveAnimalOpen();
+        case Code::SaveCells: return delegate->saveTile();
+        case Code::CheckAchievement: delegate->checkArchi(value); return;
+        default: return;
+    }
+}
+
+// The common dialogs and the town's own
+
+void city::routeTown(Code code, int value) {
+    switch (code) {
+        case Code::Settings: return onSettings(value);
+        case Code::Name: return onName(value != 0);
+        case Code::SeedList: return onSeedList(value);
+        case Code::Expansion: return onExpansion(value);
+        case Code::BuildingShop:
+            closeDialog(code);
+            if (value != 0) beginPlacing(value);
+            return;
+        case Code::SpareDialog: return value == 0 ? closeDialog(code) : removeDialog(code);
+        case Code::SpareOverlay: return removeDialog(code);
+        default: return;
+    }
+}
+
+void city::onSettings(int result) {
+    closeDialog(Code::Settings);
+    if (result == SettingView::Rename) menuPutnameCallback();
+    if (result == SettingView::Leave) cityCloseCallback();
+}
+
+void city::onName(bool isRenamed) {
+    closeDialog(Code::Name);
+    if (!isRenamed) return;
+    setModel(TopBarPart::Name);
+    save({Code::SaveCharacters});
+    viewDialog(Question::Notice, 0, fmt::sprintf("%s %s", getText(Text::Renamed), character().name), false);
+}
+
+void city::onSeedList(int crop) {
+    closeDialog(Code::SeedList);
+    if (!map.houseselect) return;
+    crop == 0 ? map.houseselect->removeAllChildren() : map.addTrong(*map.houseselect, crop);
+}
+
+void city::onExpansion(int bought) {
+    closeDialog(Code::Expansion);
+    if (bought == 0) return;
+    bought == HouseViewOpen::Field ? map.openRuongOpen(*map.houseselect) : map.openLockOpen(*map.houseselect);
+    save({Code::SaveCells});
+}
+
+// Production
+
+void city::routeProduction(Code code, int value) {
+    switch (code) {
+        case Code::Orders: return closeDialog(code);
+        case Code::Factory: return closeOrTell(code, &FactoryView::setItemSelect, value);
+        case Code::FactoryFinish: return tell(Code::Factory, &FactoryView::finishFacSelect, value);
+        case Code::Pen:
+        case Code::TradeRoad: return closeOrTell(code, &SlotView::finishFacSelect, value);
+        case Code::PenUnlock: return tell(Code::Pen, &SlotView::openAnimal, value, *map.houseselect);
+        case Code::TradeRoadUnlock: return tell(Code::TradeRoad, &SlotView::openAnimal, value, *map.houseselect);
+        case Code::PetHouse: return onPetHouse(value);
+        case Code::PetUnlock: return tell(Code::PetHouse, &PetView::openPet, value, *map.houseselect);
+        default: return;
+    }
+}
+
+void city::onPetHouse(int pet) {
+    closeDialog(Code::PetHouse);
+    if (pet == 0) return;
+    character().petid = pet;
+    map.addPet(pet);
+    save({Code::SaveCharacters});
+}
+
+// Payments
+
+void city::routePayments(Code code, int value) {
+    switch (code) {
+        case Code::Cave: return closeDialog(code);
+        case Code::GiftCode: return onGiftCode(value != 0);
+        case Code::Store: return onStore(value);
+        case Code::StorePack:
+            log::debug("1");
+            return tell(Code::Store, &OpenGoldPurchace::setOpenGoldPurchace, value);
+        case Code::CardTopUp: log::debug(currencyDialogLine); return closeDialog(code);
+        case Code::CardPack: log::debug("1"); return tell(Code::CardTopUp, &OpenGold::setOpenGold, value);
+        default: return;
+    }
+}
+
+void city::onGiftCode(bool isRedeemed) {
+    closeDialog(Code::GiftCode);
+    if (!isRedeemed) return;
+    setAvailable(*btGiftcode, false);
+    viewDialog(Question::Notice, 0, getText(Text::GiftCodeRedeemed), false);
+}
+
+void city::onStore(int result) {
+    log::debug(currencyDialogLine);
+    closeDialog(Code::Store);
+    if (result == OpenGoldPurchace::PayByCard) menuNapthe2Callback();
+}
+
+void city::updateRechage(int value) {
+    refresh(TopBarPart::Balances);
+    tell(Code::Store, &OpenGoldPurchace::updateRechage, value);
+}
+
+// Confirmations
+
+void city::removeMessage(Question type) {
+    delegate->openSound(sound::click);
+    removeDialog(Code::Message);
+    log::debug("type=%d", static_cast<int>(type));
+}
+
+void city::buttonDelegate(Question type, int, int) {
+    removeMessage(type);
+    switch (type) {
+        case Question::Rename: return tell(Code::Name, &OpenName::sendChangeName);
+        case Question::Share:
+            setEnable(true);
+            return InterfaceJNI::openDialogShare(0, 0, character().lv, player->languge);
+        case Question::Invite: setEnable(true); return InterfaceJNI::openDialogInvite();
+        case Question::Video: setEnable(true); return rewardVideo();
+        default: return;
+    }
+}
+
+void city::closeDelegate(Question type, int, int) {
+    removeMessage(type);
+    switch (type) {
+        case Question::Rename: return tell(Code::Name, &Dialog::setEnable, true);
+        case Question::Share:
+        case Question::Invite:
+        case Question::Video: return setEnable(true);
+        default: return;
+    }
+}
+
+}  // namespace velkandrum
