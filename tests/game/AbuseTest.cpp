@@ -1,0 +1,175 @@
+#include <csignal>
+#include <map>
+#include <thread>
+
+#include <pugixml.hpp>
+#include <sys/wait.h>
+
+#include "core/app/GameControl.h"
+#include "tests/game/Monkey.h"
+#include "tests/support/FullDisk.h"
+
+namespace velkandrum {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+Files filesIn(const fakes::TemporaryFolder& folder) {
+    Files files;
+    for (const std::string& name : folder.fileNames()) {
+        if (!name.starts_with('.')) files[name] = folder.read(name);
+    }
+    return files;
+}
+
+void restore(const fakes::TemporaryFolder& folder, const Files& files) {
+    for (const std::string& name : folder.fileNames()) std::filesystem::remove(folder.path() / name);
+    for (const auto& [name, content] : files) folder.write(name, content);
+}
+
+/// Changes something in each of the nine files that the town writes, and writes them.
+void saveVersion(Game& game, int version) {
+    PlayerClass& player = game.player();
+    player.character->gold = player.heroes.nth(0).count = player.items.nth(0).count = version;
+    player.houses.nth(0).countexist = player.quests.nth(0).gold = player.tiles.back()->thuhoach = version;
+    player.factories.nth(0).time = player.animals.nth(0).time = version;
+    player.archis.nth(0).isok = version % 2 == 0;
+    game.root().saveTown();
+}
+
+void expectEachIsOldOrNew(const Files& found, const Files& older, const Files& newer) {
+    ASSERT_EQ(found.size(), older.size());
+    for (const auto& [name, content] : found)
+        EXPECT_TRUE(content == older.at(name) || content == newer.at(name)) << name;
+}
+
+std::string withOddValues(const std::string& content, Dice& dice) {
+    static constexpr std::array oddValues{
+        "-1",         "0",
+        "1",          "2",
+        "3",          "7",
+        "19",         "99",
+        "528",        "65536",
+        "2147483647", "-2147483648",
+        "4294967295", "99999999999999999999",
+        "",           "true",
+        "%s%n",       "a name that is a great deal longer than any field: ờờờờờờờờờờờờờờờờờờ"};
+    pugi::xml_document document;
+    document.load_string(content.c_str());
+    for (int changes = dice.roll(1, 30); changes > 0; --changes) {
+        const pugi::xpath_node_set attributes = document.select_nodes("/at/a/@*");
+        if (attributes.empty()) break;
+        const pugi::xpath_node chosen = dice.pick(attributes);
+        switch (dice.roll(1, 12)) {
+            case 1: chosen.parent().remove_attribute(chosen.attribute()); break;
+            case 2: document.child("at").remove_child(chosen.parent()); break;
+            case 3: document.child("at").append_copy(chosen.parent()); break;
+            default: chosen.attribute().set_value(dice.pick(oddValues));
+        }
+    }
+    std::ostringstream text;
+    document.save(text);
+    return text.str();
+}
+
+std::string damaged(std::string content, Dice& dice) {
+    const auto anyPlace = [&] { return dice.roll(0, static_cast<int>(content.size()) - 1); };
+    switch (dice.roll(1, 4)) {
+        case 1: return content.substr(0, anyPlace());
+        case 2:
+            for (int bytes = dice.roll(1, 8); bytes > 0; --bytes)
+                content[anyPlace()] = static_cast<char>(dice.roll(0, 255));
+            return content;
+        default: return withOddValues(content, dice);
+    }
+}
+
+bool isReadable(const std::string& content) {
+    pugi::xml_document document;
+    return document.load_buffer(content.data(), content.size()) && document.child("at");
+}
+
+TEST_P(Abuse, RandomInputBreaksNothingAndNeverStrandsThePlayer) {
+    // Half of the seeds begin as a new player, who is short of everything.
+    game.enterTown(GetParam() % 2 == 0 ? busyTown() : velkandrum::Setup{});
+    Monkey monkey(game, dice);
+    for (int event = 1; event <= rounds(16'000, 1'000'000) && !HasFailure(); ++event) {
+        SCOPED_TRACE(event);
+        monkey.act();
+        expectNothingOverdrawn(game.player());
+        if (event % 125 == 0) monkey.returnToTheTown();
+    }
+}
+
+TEST_P(Abuse, AKillWhileSavingLeavesEachFileOldOrNew) {
+    game.enterTown();
+    saveVersion(game, 1);
+    const Files older = filesIn(game.outside.saves);
+    saveVersion(game, 2);
+    const Files newer = filesIn(game.outside.saves);
+
+    for (int round = rounds(48, 1000); round > 0 && !HasFailure(); --round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        for (int saves = 0; saver == 0; ++saves) saveVersion(game, 1 + saves % 2);
+        std::this_thread::sleep_for(std::chrono::microseconds(dice.roll(0, 60'000)));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        expectEachIsOldOrNew(filesIn(game.outside.saves), older, newer);
+        game.crashAndRestart();
+        EXPECT_NE(game.town(), nullptr);
+    }
+}
+
+TEST_P(Abuse, AFullDiskLeavesEachFileOldOrNew) {
+    game.enterTown();
+    saveVersion(game, 2);
+    const Files newer = filesIn(game.outside.saves);
+    saveVersion(game, 1);
+    const Files older = filesIn(game.outside.saves);
+
+    game.outside.log.expectError("Cannot write");
+    {
+        const fakes::FullDisk disk(dice.roll(0, 6000));
+        saveVersion(game, 2);
+        game.crashAndRestart();
+    }
+    expectEachIsOldOrNew(filesIn(game.outside.saves), older, newer);
+    EXPECT_NE(game.town(), nullptr);
+}
+
+TEST_P(Abuse, DamagedSavesStillLeadToTheTownAndAreNotThrownAway) {
+    game.enterTown(busyTown());
+    Monkey monkey(game, dice);
+    for (int event = 0; event < 300; ++event) monkey.act();
+    game.quit();
+    const Files sound = filesIn(game.outside.saves);
+
+    // A record with a garbled id has no picture.
+    game.outside.log.allowError("No loaded sheet has the frame");
+    for (int round = 1; round <= rounds(240, 10'000) && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        Files files = sound;
+        for (auto& [name, content] : files) {
+            if (dice.oneIn(4)) content = damaged(content, dice);
+        }
+        restore(game.outside.saves, files);
+
+        game.start();
+        game.tapButton("btplaygo.png");
+        ASSERT_NE(game.town(), nullptr);
+        for (int event = 0; event < 25; ++event) monkey.act();
+        expectNothingOverdrawn(game.player());
+        game.quit();
+
+        const Files left = filesIn(game.outside.saves);
+        for (const auto& [name, content] : files) {
+            if (isReadable(content)) continue;
+            EXPECT_NE(std::ranges::find(left, content, &Files::value_type::second), left.end()) << name << " is gone";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velkandrum
