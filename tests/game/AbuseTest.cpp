@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <map>
 #include <thread>
 
@@ -8,6 +9,7 @@
 #include "core/app/GameControl.h"
 #include "tests/game/Monkey.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/Towns.h"
 
 namespace velkandrum {
 namespace {
@@ -27,13 +29,8 @@ void restore(const fakes::TemporaryFolder& folder, const Files& files) {
     for (const auto& [name, content] : files) folder.write(name, content);
 }
 
-/// Changes something in each of the nine files that the town writes, and writes them.
 void saveVersion(Game& game, int version) {
-    PlayerClass& player = game.player();
-    player.character->gold = player.heroes.nth(0).count = player.items.nth(0).count = version;
-    player.houses.nth(0).countexist = player.quests.nth(0).gold = player.tiles.back()->thuhoach = version;
-    player.factories.nth(0).time = player.animals.nth(0).time = version;
-    player.archis.nth(0).isok = version % 2 == 0;
+    changeEveryTownFile(game.player(), version);
     game.root().saveTown();
 }
 
@@ -88,6 +85,22 @@ bool isReadable(const std::string& content) {
     pugi::xml_document document;
     return document.load_buffer(content.data(), content.size()) && document.child("at");
 }
+
+/// Each abuse test runs once for each of these seeds.
+constexpr int abuseSeeds = 8;
+
+class Abuse : public testing::TestWithParam<int> {
+protected:
+    /// This seed's share of the rounds. VELKANDRUM_LONG_TESTS in the environment asks for the long form.
+    static int rounds(int shortForm, int longForm) {
+        return (std::getenv("VELKANDRUM_LONG_TESTS") ? longForm : shortForm) / abuseSeeds;
+    }
+
+    Game game{{1280, 768}};
+    Dice dice{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Abuse, testing::Range(0, abuseSeeds));
 
 TEST_P(Abuse, RandomInputBreaksNothingAndNeverStrandsThePlayer) {
     // Half of the seeds begin as a new player, who is short of everything.

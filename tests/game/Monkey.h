@@ -1,6 +1,7 @@
 #pragma once
 
-#include "tests/game/Abuse.h"
+#include "tests/game/Dice.h"
+#include "tests/support/Game.h"
 
 namespace velkandrum {
 

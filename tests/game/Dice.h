@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstdlib>
+#include <iterator>
 #include <random>
 
-#include "tests/support/Game.h"
 
 namespace velkandrum {
 
@@ -25,21 +24,6 @@ private:
     std::mt19937 generator;
 };
 
-/// A town in mid-game, in which every dialog can be reached.
-Setup busyTown();
 
-/// Each abuse test runs once for each of these seeds.
-inline constexpr int abuseSeeds = 8;
-
-class Abuse : public testing::TestWithParam<int> {
-protected:
-    /// This seed's share of the rounds. VELKANDRUM_LONG_TESTS in the environment asks for the long form.
-    static int rounds(int shortForm, int longForm) {
-        return (std::getenv("VELKANDRUM_LONG_TESTS") ? longForm : shortForm) / abuseSeeds;
-    }
-
-    Game game{{1280, 768}};
-    Dice dice{GetParam()};
-};
 
 }  // namespace velkandrum

@@ -1,10 +1,8 @@
-#include "tests/game/Abuse.h"
+#include "tests/support/Towns.h"
 
 #include "core/state/BuildingKind.h"
 
 namespace velkandrum {
-
-INSTANTIATE_TEST_SUITE_P(Seeds, Abuse, testing::Range(0, abuseSeeds));
 
 Setup busyTown() {
     const auto stockUp = [](PlayerClass& player) {
@@ -20,6 +18,13 @@ Setup busyTown() {
                       {BuildingKind::cowShed},
                       {BuildingKind::petHouse}},
             .prepare = stockUp};
+}
+
+void changeEveryTownFile(PlayerClass& player, int version) {
+    player.character->gold = player.heroes.nth(0).count = player.items.nth(0).count = version;
+    player.houses.nth(0).countexist = player.quests.nth(0).gold = player.tiles.back()->thuhoach = version;
+    player.factories.nth(0).time = player.animals.nth(0).time = version;
+    player.archis.nth(0).isok = version % 2 == 0;
 }
 
 }  // namespace velkandrum
