@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bench/Stopwatch.h"
 #include "core/dialogs/Dialog.h"
 #include "core/state/BuildingKind.h"
 #include "engine/app/Engine.h"
@@ -30,6 +31,16 @@ void fillEveryTile(PlayerClass& player) {
 
 FullTown::FullTown() : Game({1280, 768}) {
     log::setLevel(log::Level::Warning);
+
+    // Loads and uploads what it would on a display.
+    launch();
+    engine().textureCache().startLoadingAhead();
+    for (int frame = 0; frame < 30; ++frame) {
+        wait(0.1F);
+        engine().render();
+        engine().screenshot();
+    }
+
     Setup setup = busyTown();
     setup.level = 30;
     setup.prepare = [stockUp = setup.prepare](PlayerClass& player) {
@@ -40,10 +51,11 @@ FullTown::FullTown() : Game({1280, 768}) {
     wait(2);
 }
 
-void FullTown::touch(const Node& node) {
+double FullTown::touch(const Node& node) {
+    if (const auto* cell = dynamic_cast<const HouseObject*>(&node)) scrollTo(*cell);
     const Vec2 point = inWindow(placeOf(node));
     engine().touchBegan(0, point);
-    engine().touchEnded(0, point);
+    return millisecondsOf([&] { engine().touchEnded(0, point); });
 }
 
 void FullTown::closeDialog() {

@@ -9,8 +9,8 @@ class FullTown : public Game {
 public:
     FullTown();
 
-    /// Taps without letting a frame pass, wherever on the map the node is.
-    void touch(const Node& node);
+    /// Taps without letting a frame pass, and gives the milliseconds that the game took to answer.
+    double touch(const Node& node);
 
     /// Closes the frontmost dialog and waits until it has gone.
     void closeDialog();

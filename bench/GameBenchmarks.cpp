@@ -64,7 +64,7 @@ void openingEachDialog(benchmark::State& state) {
         for (const Node* opener : dialogOpeners(game)) {
             std::vector<double> times;
             for (int opening = 0; opening < 11; ++opening) {
-                times.push_back(millisecondsOf([&] { game.touch(*opener); }));
+                times.push_back(game.touch(*opener));
                 if (!game.find<Dialog>()) return state.SkipWithError("a touch opened no dialog");
                 game.settle();
                 mostBatches = std::max(mostBatches, game.engine().buildDrawList().batches().size());
@@ -115,7 +115,7 @@ void memoryOverAThousandDialogs(benchmark::State& state) {
     const auto visit = [&](const Node* opener) {
         game.touch(*opener);
         game.settle();
-        game.engine().render();
+        game.engine().screenshot();
         game.closeDialog();
         game.outside.java.calls.clear();
         game.outside.audio.effects.clear();
@@ -125,7 +125,7 @@ void memoryOverAThousandDialogs(benchmark::State& state) {
     const double before = residentMegabytes();
     for (std::size_t next = 0; [[maybe_unused]] auto opening : state) visit(openers[next++ % openers.size()]);
     state.counters["growth_MB"] = residentMegabytes() - before;
-    state.counters["textures_MB"] = static_cast<double>(game.engine().textureCache().totalBytes()) / 1e6;
+    state.counters["textures_MB"] = static_cast<double>(game.engine().window()->uploadedBytes()) / 1e6;
 }
 BENCHMARK(memoryOverAThousandDialogs)->Iterations(1000)->Unit(benchmark::kMillisecond);
 

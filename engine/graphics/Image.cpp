@@ -1,5 +1,7 @@
 #include "engine/graphics/Image.h"
 
+#include <algorithm>
+
 #include <SDL_image.h>
 #include <fmt/format.h>
 
@@ -19,10 +21,14 @@ Image::Image(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 Image::Image(SDL_Surface& surface) : Image(surface.w, surface.h) {
-    const Surface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted) throw Error(fmt::format("Cannot convert a picture: {}", SDL_GetError()));
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, converted->pixels, converted->pitch,
-                      SDL_PIXELFORMAT_RGBA32, pixels.data(), bytesPerRow());
+    // Straight into our own pixels: a page is tens of megabytes.
+    const Surface target(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 0, bytesPerRow(), SDL_PIXELFORMAT_RGBA32));
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    if (SDL_HasColorKey(&surface)) std::ranges::fill(pixels, Pixel{.color = {}, .alpha = 0});
+    if (!target || SDL_BlitSurface(&surface, nullptr, target.get(), nullptr) != 0) {
+        throw Error(fmt::format("Cannot convert a picture: {}", SDL_GetError()));
+    }
 }
 
 Image Image::decode(std::string_view bytes, std::string_view name) {

@@ -179,13 +179,17 @@ void Game::bringIntoView(Node& node) {
 }
 
 void Game::tap(HouseObject& cell) {
+    scrollTo(cell);
+    tapAt(placeOf(cell));
+}
+
+void Game::scrollTo(const HouseObject& cell) {
     const Rect clearOfButtons{{220, 140}, {440, 260}};
     for (int drags = 0; drags < 12 && !clearOfButtons.contains(placeOf(cell)); ++drags) {
         const Vec2 way = canvas::center - placeOf(cell);
         drag(canvas::center,
              canvas::center + Vec2{std::clamp(way.x, -250.0F, 250.0F), std::clamp(way.y, -150.0F, 150.0F)});
     }
-    tapAt(placeOf(cell));
 }
 
 void Game::tapRow(int id) {

@@ -81,7 +81,9 @@ public:
     void tapAt(Vec2 point);
     /// Taps its middle, after scrolling the list that it is in.
     void tap(Node& node);
-    /// Drags the map until the cell is in the clear, and taps it.
+    /// Drags the map until no button covers the cell.
+    void scrollTo(const HouseObject& cell);
+    /// Scrolls to it first.
     void tap(HouseObject& cell);
     void tapBuilding(int kind) { tap(cell(kind)); }
     void tapButton(Text caption) { tap(button(caption)); }

@@ -133,5 +133,9 @@ SIDE_BUTTONS = {
     "bthousecancel": (RED, place(cross(), scale=1.55)),
 }
 
+# The game centres a ring of sparkles on (30, 30) of these, so they are smaller than the others.
+GLOWING = ("btoption0", "btoption12", "btoption17")
+
 for name, (colour, emblem) in SIDE_BUTTONS.items():
-    add_picture(f"{name}.png", sheets.TOP_BAR, 80, 80, side_button(colour, emblem))
+    side = 64 if name in GLOWING else 80
+    add_picture(f"{name}.png", sheets.TOP_BAR, side, side, place(side_button(colour, emblem), scale=side / 80))
