@@ -1,7 +1,6 @@
 #include "inventory/RankClass.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "core/storage/Attributes.h"
 #include "core/storage/SaveFile.h"
@@ -17,13 +16,8 @@ constexpr float noGoodChance = 0.1F;
 constexpr int leastCups = 3000;
 
 /// From 0 to `range`, which itself comes only from a draw of exactly 1.
-int drawUpTo(engine::Random& random, float range) { return static_cast<int>(random.uniform() * range); }
-
-int takeFrom(std::vector<int>& pool, engine::Random& random) {
-    const auto entry = pool.begin() + static_cast<std::ptrdiff_t>(random.index(pool.size()));
-    const int taken = *entry;
-    pool.erase(entry);
-    return taken;
+int drawUpTo(engine::Random& random, float range) {
+    return static_cast<int>(random.uniform() * range);
 }
 
 int drawCups(int level, engine::Random& random) {
@@ -94,7 +88,7 @@ void RankClass::setPlayer(PlayerClass& state) {
 
 void RankClass::invent(RankObject& rival) {
     const int nameId = getNameId();
-    if (nameId != noName) rival.name = engine::utf8::cut(player->names[nameId], maxRivalNameBytes);
+    if (nameId != NamePool::noName) rival.name = engine::utf8::cut(player->names[nameId], maxRivalNameBytes);
 
     const int first = drawUpTo(random, 5);
     const int second = drawUpTo(random, 3);
@@ -112,16 +106,17 @@ void RankClass::grow(RankObject& rival, engine::UnixTime now) {
 }
 
 void RankClass::addNameId() {
-    namePool.resize(player->names.size());
-    std::iota(namePool.begin(), namePool.end(), 0);
+    namePool.addNameId(player->names.size());
 }
 
 int RankClass::getNameId() {
-    if (namePool.empty()) addNameId();
-    return namePool.empty() ? noName : takeFrom(namePool, random);
+    if (namePool.isEmpty()) addNameId();
+    return namePool.getNameId(random);
 }
 
-void RankClass::setNameId(int index) { namePool.push_back(index); }
+void RankClass::setNameId(int index) {
+    namePool.setNameId(index);
+}
 
 void RankClass::addHeroId() {
     goodsPool.clear();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/NamePool.h"
 #include "engine/system/Assets.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Random.h"
@@ -15,9 +16,6 @@ class RankObject;
 /// The ranking generator: once a start, it names the rivals that have no name and lets them grow.
 class RankClass {
 public:
-    /// What `getNameId` gives when there are no names at all.
-    static constexpr int noName = -1;
-
     RankClass(const engine::Assets& assets, engine::WritableFolder& folder, const engine::Clock& clock,
               engine::Random& random);
 
@@ -29,7 +27,7 @@ public:
 
     /// Fills the name pool with every index into `PlayerClass::names`.
     void addNameId();
-    /// Draws from the name pool, filling it again if it has run dry.
+    /// Draws from the name pool, filling it again if it has run dry. With no names at all: `NamePool::noName`.
     int getNameId();
     /// Puts an index back.
     void setNameId(int index);
@@ -48,7 +46,7 @@ private:
     const engine::Clock& clock;
     engine::Random& random;
     PlayerClass* player = nullptr;
-    std::vector<int> namePool;
+    NamePool namePool;
     std::vector<int> goodsPool;
 };
 
