@@ -43,6 +43,11 @@ public:
     void buttonDelegate(Question type, int, int) override;
     void closeDelegate(Question type, int, int) override;
 
+    // The ways into the adventure. No button leads to them, since there is no play screen to go on to.
+    void cityVuotaiCallback();  ///< The world map.
+    void cityVotanCallback();   ///< The boss.
+    void cityCupCallback();     ///< The cup tiers.
+
 private:
     // city.cpp: life and time
 
@@ -128,12 +133,16 @@ private:
     void menuSilverCallback();   ///< The gold cave.
     void cityGiftcodeCallback();
 
+    void openWorld(int id);
+    void cityTythiCallback();  ///< The duel.
+
     // cityRouter.cpp: what the dialogs report. Each router leaves the others' codes alone.
 
     void routeRequest(Code code, int value);
     void routeTown(Code code, int value);
     void routeProduction(Code code, int value);
     void routePayments(Code code, int value);
+    void routeAdventure(Code code, int value);
 
     /// Calls the operation on the dialog with that code, if it is open.
     template <class View, class... Parameters, class... Arguments>
@@ -153,6 +162,8 @@ private:
     void onPetHouse(int pet);
     void onGiftCode(bool isRedeemed);
     void onStore(int result);
+    /// Closes an adventure dialog, and starts play unless `value` is 0.
+    void closeOrPlay(Code code, int value, int mode, int stage);
 
     MapClass map;
     TopBar* topBar = nullptr;

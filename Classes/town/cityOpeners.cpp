@@ -1,5 +1,10 @@
 // One opener for each dialog that is shown over the town.
 
+#include "adventure/AttackView.h"
+#include "adventure/BossView.h"
+#include "adventure/CupView.h"
+#include "adventure/WorldView.h"
+#include "adventure/WorldViewGo.h"
 #include "core/dialogs/OpenDialog.h"
 #include "core/dialogs/OpenName.h"
 #include "core/dialogs/SettingView.h"
@@ -76,11 +81,13 @@ void city::cityHeroCallback() {
 }
 
 void city::menuRuongCallback() {
-    offerExpansion(openDialog<HouseViewOpen>(Code::Expansion, 500, sound::click), HouseViewOpen::Field, player->selectid);
+    offerExpansion(openDialog<HouseViewOpen>(Code::Expansion, 500, sound::click), HouseViewOpen::Field,
+                   player->selectid);
 }
 
 void city::menuLockCallback() {
-    offerExpansion(openDialog<HouseViewOpen>(Code::Expansion, 500, sound::click), HouseViewOpen::Lock, player->selectid);
+    offerExpansion(openDialog<HouseViewOpen>(Code::Expansion, 500, sound::click), HouseViewOpen::Lock,
+                   player->selectid);
 }
 
 // Production
@@ -121,6 +128,28 @@ void city::menuSilverCallback() {
 
 void city::cityGiftcodeCallback() {
     openDialog<OpenGiftcode>(Code::GiftCode, 500, sound::click);
+}
+
+// Adventure
+
+void city::cityVuotaiCallback() {
+    openDialog<WorldView>(Code::WorldMap, 500, sound::click);
+}
+
+void city::openWorld(int id) {
+    openDialog<WorldViewGo>(Code::World, 500, silently).openWorld(id);
+}
+
+void city::cityVotanCallback() {
+    openDialog<BossView>(Code::Boss, 500, sound::click);
+}
+
+void city::cityCupCallback() {
+    openDialog<CupView>(Code::CupTiers, 800, sound::click);
+}
+
+void city::cityTythiCallback() {
+    openDialog<AttackView>(Code::Duel, 500, sound::click);
 }
 
 }  // namespace velkandrum

@@ -1,5 +1,7 @@
 // What the town does with each report of a dialog, and with each answer to a confirmation.
 
+#include "adventure/AttackView.h"
+#include "adventure/Stages.h"
 #include "core/bridge/InterfaceJNI.h"
 #include "core/dialogs/OpenName.h"
 #include "core/dialogs/SettingView.h"
@@ -39,6 +41,7 @@ void city::actionDelegate(Code code, int value) {
     routeTown(code, value);
     routeProduction(code, value);
     routePayments(code, value);
+    routeAdventure(code, value);
 }
 
 void city::routeRequest(Code code, int value) {
@@ -135,9 +138,7 @@ void city::routePayments(Code code, int value) {
         case Code::Cave: return closeDialog(code);
         case Code::GiftCode: return onGiftCode(value != 0);
         case Code::Store: return onStore(value);
-        case Code::StorePack:
-            log::debug("1");
-            return tell(Code::Store, &OpenGoldPurchace::setOpenGoldPurchace, value);
+        case Code::StorePack: log::debug("1"); return tell(Code::Store, &OpenGoldPurchace::setOpenGoldPurchace, value);
         case Code::CardTopUp: log::debug(currencyDialogLine); return closeDialog(code);
         case Code::CardPack: log::debug("1"); return tell(Code::CardTopUp, &OpenGold::setOpenGold, value);
         default: return;
@@ -162,6 +163,35 @@ void city::updateRechage(int value) {
     tell(Code::Store, &OpenGoldPurchace::updateRechage, value);
 }
 
+// Adventure
+
+void city::routeAdventure(Code code, int value) {
+    switch (code) {
+        case Code::World: return closeOrPlay(code, value, PlayMode::stage, value);
+        case Code::Duel: return closeOrPlay(code, value, PlayMode::duel, arenaStage);
+        case Code::Boss: return closeOrPlay(code, value, PlayMode::boss, arenaStage);
+        case Code::WorldMap:
+            closeDialog(code);
+            if (value != 0) openWorld(value);
+            return;
+        case Code::CupTiers:
+            closeDialog(code);
+            if (value != 0) cityTythiCallback();
+            return;
+        case Code::BossRanking: closeDialog(Code::Boss); return;
+        default: return;
+    }
+}
+
+void city::closeOrPlay(Code code, int value, int mode, int stage) {
+    closeDialog(code);
+    if (value == 0) return;
+    if (mode != PlayMode::boss) log::debug("begin play  = %d", value);
+    player->playmode = mode;
+    player->selectid = stage;
+    beginPlay();
+}
+
 // Confirmations
 
 void city::removeMessage(Question type) {
@@ -174,6 +204,7 @@ void city::buttonDelegate(Question type, int, int) {
     removeMessage(type);
     switch (type) {
         case Question::Rename: return tell(Code::Name, &OpenName::sendChangeName);
+        case Question::NewRival: return tell(Code::Duel, &AttackView::sendRefreshOk);
         case Question::Share:
             setEnable(true);
             return InterfaceJNI::openDialogShare(0, 0, character().lv, player->languge);
@@ -187,6 +218,7 @@ void city::closeDelegate(Question type, int, int) {
     removeMessage(type);
     switch (type) {
         case Question::Rename: return tell(Code::Name, &Dialog::setEnable, true);
+        case Question::NewRival: return tell(Code::Duel, &Dialog::setEnable, true);
         case Question::Share:
         case Question::Invite:
         case Question::Video: return setEnable(true);

@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include "adventure/OpenOver.h"
 #include "adventure/level/Metres.h"
 #include "adventure/level/OpenPause.h"
 #include "core/Canvas.h"
@@ -66,6 +67,13 @@ OpenPause& PlayScene::pause() {
     pauseDialog->setDelegate(*this);
     pauseDialog->setPlayer(game.player());
     return *pauseDialog;
+}
+
+OpenOver& PlayScene::showResult() {
+    OpenOver& result = addChild(create<OpenOver>(), 5000);
+    result.setDelegate(*this);
+    result.setPlayer(game.player());
+    return result;
 }
 
 void PlayScene::actionPlayDelegate(PlayCode code, int /*value*/, int value2) {

@@ -10,6 +10,7 @@
 
 namespace velkandrum {
 
+class OpenOver;
 class OpenPause;
 
 /// Stands in for the play scene, which the game lacks, with as few rules as it takes to play a level: the hero
@@ -23,6 +24,8 @@ public:
 
     /// Holds the world still until the dialog reports.
     OpenPause& pause();
+    /// Shows the result that the game's state holds. The dialog stays, whatever it reports.
+    OpenOver& showResult();
 
     void actionPlayDelegate(PlayCode code, int value, int value2) override;
     std::shared_ptr<Figure> getAnimationDelegate(int kind, int id, float x, float y) override;

@@ -6,10 +6,10 @@
 
 namespace velkandrum {
 
-void centerPair(Node& label, Node& picture, float centerX, float gap) {
-    const int half = static_cast<int>(shownWidth(label) + shownWidth(picture) + gap) / 2;
-    label.setX(centerX - static_cast<float>(half) + shownWidth(label) / 2);
-    picture.setX(centerX + static_cast<float>(half) - shownWidth(picture) / 2);
+void centerPair(Node& left, Node& right, float centerX, float gap) {
+    const int half = static_cast<int>(shownWidth(left) + shownWidth(right) + gap) / 2;
+    left.setX(centerX - static_cast<float>(half) + shownWidth(left) / 2);
+    right.setX(centerX + static_cast<float>(half) - shownWidth(right) / 2);
 }
 
 PriceTag::PriceTag(Vec2 position) : icon(addChild(create<Sprite>())), label(addNumber(*this, "", {})) {

@@ -9,8 +9,8 @@ namespace velkandrum {
 
 class CharObject;
 
-/// Sets a label and the picture that follows it side by side, centred together on `centerX`.
-void centerPair(Node& label, Node& picture, float centerX, float gap = 6);
+/// Sets two centre-anchored nodes side by side, centred together on `centerX`.
+void centerPair(Node& left, Node& right, float centerX, float gap = 6);
 
 /// A number followed by a small picture, centred as a pair on the node's position. It is hidden until it is given
 /// something to show.
