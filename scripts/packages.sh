@@ -10,7 +10,7 @@ for_playing=(
     # The asset baker's
     python3 python3-pil python3-numpy librsvg2-bin fontconfig fonts-quicksand vorbis-tools lame
 )
-for_testing=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb)
+for_testing=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xdotool)
 
 case ${1-} in
     play) wanted=("${for_playing[@]}") ;;

@@ -12,6 +12,7 @@ namespace {
 struct Requirement {
     std::string_view icon;
     float x;
+    float room;
     int needed;
     int held;
 
@@ -19,7 +20,8 @@ struct Requirement {
 
     void show(Node& panel) const {
         addPicture(panel, icon, {x, 145});
-        addNumber(panel, fmt::sprintf("%d/%d", needed, held), {x, 100}, {.color = colors::ofRequirement(isMet())});
+        const Color color = colors::ofRequirement(isMet());
+        shrinkToWidth(addNumber(panel, fmt::sprintf("%d/%d", needed, held), {x, 100}, {.color = color}), room);
     }
 };
 
@@ -32,13 +34,14 @@ void HouseViewOpen::setItem(Code reportCode, Kind offered, int gold, int level, 
     addLeftLabel(panel, getText(kind == Field ? Text::OpenField : Text::ClearLock), {20, 220});
 
     const std::array requirements{
-        Requirement{"mvgold.png", 100, gold, character().gold},
-        Requirement{"mvlvicon.png", 207.5F, level, character().lv},
-        Requirement{"mvthecup.png", 325, cups, character().thecup},
+        Requirement{"mvgold.png", 100, 135, gold, character().gold},
+        Requirement{"mvlvicon.png", 207.5F, 70, level, character().lv},
+        Requirement{"mvthecup.png", 325, 135, cups, character().thecup},
     };
     for (const Requirement& requirement : requirements) requirement.show(panel);
 
-    MenuItem& okButton = addButton(Text::Ok, {145, 40}, [this] { menuNap1Callback(); }, smallButton);
+    MenuItem& okButton = addButton(
+        Text::Ok, {145, 40}, [this] { menuNap1Callback(); }, smallButton);
     okButton.setEnabled(std::ranges::all_of(requirements, &Requirement::isMet));
     addDismissButton(Text::Cancel, {280, 40}, smallButton);
     open();

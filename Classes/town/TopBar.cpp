@@ -17,6 +17,12 @@ constexpr float height = 455;
 constexpr float nameLeft = 45;
 constexpr float nameRight = 155;
 
+void showCount(Label& counter, int value) {
+    counter.setText(std::to_string(value));
+    counter.setScale(0.5F);
+    shrinkToWidth(counter, 76);
+}
+
 float levelScale(int level) {
     if (level <= 9) return 1;
     return level <= 99 ? 0.8F : 0.5F;
@@ -30,14 +36,17 @@ TopBar::TopBar(const CharObject& character) : character(character) {
     log::debug("city 4d");
     goldLabel = &addCounter(frames::ofCurrency(Currency::Gold), 570, character.gold);
     cupLabel = &addCounter("mvthecup.png", 230, character.thecup);
-    nameLabel = &addLeftLabel(*this, character.name, {nameLeft, 467}, {.color = Color{255, 114, 0}});
+    nameLabel = &addLeftLabel(*this, "", {nameLeft, 467}, {.color = Color{255, 114, 0}});
+    showName();
     addLevel();
 }
 
 Label& TopBar::addCounter(std::string_view icon, float x, int value) {
     addPicture(*this, "mvmoneyct.png", {x, height});
     addPicture(*this, icon, {x - 55, height}, {.scale = 0.72F});
-    return addNumber(*this, value, {x, height});
+    Label& counter = addNumber(*this, "", {x, height});
+    showCount(counter, value);
+    return counter;
 }
 
 void TopBar::addLevel() {
@@ -57,23 +66,29 @@ void TopBar::showExperience() {
     experienceBar->label->setText(fmt::sprintf("%d%c", character.exp * 100 / needed, '%'));
 }
 
+void TopBar::showName() {
+    nameLabel->setText(character.name);
+    nameLabel->setScale(0.8F);
+    shrinkToWidth(*nameLabel, nameRight - nameLeft);
+}
+
 /// A new name stands further in, as far as the room allows.
 void TopBar::showNewName() {
-    nameLabel->setText(character.name);
+    showName();
     const float width = shownWidth(*nameLabel);
     const float left = 70 + (nameLabel->contentSize().width - width) / 2;
-    nameLabel->setX(std::max(nameLeft, std::min(left, nameRight - width)));
+    nameLabel->setX(std::min(left, nameRight - width));
 }
 
 void TopBar::refresh(TopBarPart part) {
     switch (part) {
         case TopBarPart::Balances:
-            moneyLabel->setText(std::to_string(character.money));
-            goldLabel->setText(std::to_string(character.gold));
+            showCount(*moneyLabel, character.money);
+            showCount(*goldLabel, character.gold);
             break;
         case TopBarPart::Level: showExperience(); break;
         case TopBarPart::Name: showNewName(); break;
-        case TopBarPart::Cups: cupLabel->setText(std::to_string(character.thecup)); break;
+        case TopBarPart::Cups: showCount(*cupLabel, character.thecup); break;
         case TopBarPart::Vip: break;
     }
 }

@@ -20,6 +20,7 @@ private:
     Label& addCounter(std::string_view icon, float x, int value);
     void addLevel();
     void showExperience();
+    void showName();
     void showNewName();
 
     const CharObject& character;

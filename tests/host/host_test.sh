@@ -1,8 +1,8 @@
 #!/bin/bash
 # Starts the real game through the desktop host, and looks at what a user would: output, exit status and saves.
-# Usage: host_test.sh LAUNCHER CASE
+# Usage: host_test.sh CASE LAUNCHER...
 set -euo pipefail
-launcher=$1
+launcher=("${@:2}")
 scratch=$(mktemp -d)
 log=$scratch/log
 touch "$log"
@@ -36,20 +36,53 @@ start_display() {
 # Usage: expect_refusal STATUS WORDS [OPTION]...
 expect_refusal() {
     local status=0
-    timeout 60 "$launcher" "${@:3}" >"$log" 2>&1 || status=$?
+    timeout 60 "${launcher[@]}" "${@:3}" >"$log" 2>&1 || status=$?
     ((status == $1)) || fail "${*:3}: the exit status is $status, not $1"
     [[ $(wc -l <"$log") == 1 && $(cat "$log") == "error: "*"$2"* ]] || fail "${*:3}: not one line about $2"
 }
 
-# Usage: play_until_signal SIGNAL [OPTION]...
-play_until_signal() {
+# Usage: logged LINE [TIMES]
+logged() {
+    (($(grep -c -- "$1\$" "$log") >= ${2:-1}))
+}
+
+# Usage: start_game [OPTION]...
+start_game() {
     : >"$log"
     # A script's background jobs would otherwise ignore SIGINT.
-    env --default-signal=INT "$launcher" --verbose "${@:2}" >"$log" 2>&1 &
+    env --default-signal=INT "${launcher[@]}" --verbose "$@" >"$log" 2>&1 &
     await "the menu" grep -q "remove loading" "$log"
+}
+
+# Usage: end_game SIGNAL
+end_game() {
     kill -s "$1" $!
     wait $! || fail "the exit status after SIG$1 is $?"
     ! grep -E '^(error|warning):' "$log" || fail "the game complained"
+}
+
+# Clicks a point of the 800 by 480 canvas, y up, in a window that fills the display; then gives the game two seconds
+# to log the line.
+# Usage: click_for X Y LINE
+click_for() {
+    xdotool mousemove $(($1 * 8 / 5)) $(((480 - $2) * 8 / 5)) click 1
+    for _ in {1..20}; do
+        logged "$3" && return
+        sleep 0.1
+    done
+    return 1
+}
+
+# A button may still be on its way to the point, so this clicks again and again. Choose a point where one click too
+# many does nothing.
+# Usage: click_until X Y LINE
+click_until() {
+    await "the line '$3'" click_for "$@"
+}
+
+# Usage: saved TABLE ATTRIBUTE RECORD, where RECORD is another attribute of it, such as 'id="1"'
+saved() {
+    cat "$XDG_DATA_HOME"/velkandrum/*"$1"*.xml | sed -n "/ $3/s/.* $2=\"\([^\"]*\)\".*/\1/p"
 }
 
 expect_all_saves_in() {
@@ -60,7 +93,7 @@ expect_all_saves_in() {
 }
 
 ExplainsItsOptions() {
-    "$launcher" --help >"$log"
+    "${launcher[@]}" --help >"$log"
     grep -q -- --gateway "$log" || fail "--help does not list the options"
     expect_refusal 2 --colour --colour
     expect_refusal 2 --saves --saves --verbose
@@ -77,12 +110,45 @@ SaysWhyItCannotStart() {
 
 ReachesTheMenuAndEndsCleanlyOnASignal() {
     start_display
-    play_until_signal TERM
+    start_game
+    end_game TERM
     grep -q "full-screen advertisement" "$log" || fail "the game's call did not reach the Java side"
     expect_all_saves_in "$XDG_DATA_HOME/velkandrum"
 
-    LC_ALL=C play_until_signal INT --size 800x480 --saves "$scratch/nông trại 🌾"
+    LC_ALL=C start_game --size 800x480 --saves "$scratch/nông trại 🌾"
+    end_game INT
     expect_all_saves_in "$scratch/nông trại 🌾"
 }
 
-"$2"
+KeepsAHarvestMadeWithTheMouseWhenKilled() {
+    local play=(400 190) field=(354 147) plant_wheat=(70 18) wheat
+    start_display
+    start_game
+    wheat=$(saved hero count 'id="1"')
+
+    click_until "${play[@]}" "city 4fff"
+    click_until "${field[@]}" "Open kho lay hat giong"
+    click_until "${plant_wheat[@]}" "remove putname game"
+    await "the wheat to ripen" logged "add skill = 1" 2
+    click_until "${field[@]}" "Thu hoach"
+    await "the harvest's sparkle to end" logged "remove skill1" 4
+    kill -s KILL $!
+    wait $! 2>/dev/null || true
+
+    start_game
+    click_until "${play[@]}" "city 4fff"
+    click_until "${field[@]}" "Open kho lay hat giong"
+    end_game TERM
+    [[ $(saved hero count 'id="1"') == $((wheat + 5)) ]] || fail "the harvest is not in the saves"
+    [[ $(saved tile hoid 'tile="167"') == 0 ]] || fail "the field is not empty in the saves"
+    expect_all_saves_in "$XDG_DATA_HOME/velkandrum"
+}
+
+# The launcher here is Shopper, which never ends unless its purchase reaches the saves.
+SavesAPurchaseFromAJavaThreadAndExitsWhenAsked() {
+    start_display
+    timeout 90 "${launcher[@]}" "$scratch/saves" >"$log" 2>&1 || fail "the exit status is $?"
+    grep -q "nothing is charged" "$log" || fail "the host did not say that it has no store"
+}
+
+"$1"

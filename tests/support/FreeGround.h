@@ -6,7 +6,7 @@ class HouseObjectOpen;
 class PlayerClass;
 
 /// The index of a tile where a building of that kind fits: the nearest to the town's first view among those where no
-/// other building's picture would take its taps. Throws when there is none.
+/// other cell would take its taps, nor it another's. Throws when there is none.
 int findFreeGround(const PlayerClass& player, const HouseObjectOpen& kind);
 
 }  // namespace velkandrum

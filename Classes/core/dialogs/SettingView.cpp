@@ -15,13 +15,15 @@ std::string_view checkboxFrame(bool isOn) {
 
 void SettingView::build() {
     addTitle(Text::Settings);
-    addLeftLabel(panel, character().name, {80, 200});
-    addButton(Text::Rename, {280, 200}, [this] { menuChangeNameCallback(); }, smallButton);
+    shrinkToWidth(addLeftLabel(panel, character().name, {80, 200}), 145);
+    addButton(
+        Text::Rename, {280, 200}, [this] { menuChangeNameCallback(); }, smallButton);
 
     musicSwitch = &addSwitch(Text::Music, 140, player->sound, [this] { menuSoundCallback(); });
     effectsSwitch = &addSwitch(Text::Effects, 90, player->soundeff, [this] { menuSoundEffCallback(); });
 
-    addButton(Text::Leave, {150, 40}, [this] { menuNap1Callback(); }, smallButton);
+    addButton(
+        Text::Leave, {150, 40}, [this] { menuNap1Callback(); }, smallButton);
     addDismissButton(Text::Cancel, {275, 40}, smallButton);
     addCloseButton();
     open();

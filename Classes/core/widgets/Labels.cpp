@@ -52,4 +52,8 @@ float shownWidth(const Node& node) {
     return node.contentSize().width * node.scaleX();
 }
 
+void shrinkToWidth(Label& label, float room) {
+    if (shownWidth(label) > room) label.setScale(room / label.contentSize().width);
+}
+
 }  // namespace velkandrum

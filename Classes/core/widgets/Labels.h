@@ -34,4 +34,7 @@ Label& addNumber(Node& parent, int number, Vec2 position, const LabelStyle& styl
 /// The width of a label or picture at its scale.
 float shownWidth(const Node& node);
 
+/// Scales a label further down if it is wider than `room`.
+void shrinkToWidth(Label& label, float room);
+
 }  // namespace velkandrum
