@@ -183,10 +183,10 @@ void Game::tap(HouseObject& cell) {
     tapAt(placeOf(cell));
 }
 
-void Game::scrollTo(const HouseObject& cell) {
+void Game::scrollTo(const Node& onTheMap) {
     const Rect clearOfButtons{{220, 140}, {440, 260}};
-    for (int drags = 0; drags < 12 && !clearOfButtons.contains(placeOf(cell)); ++drags) {
-        const Vec2 way = canvas::center - placeOf(cell);
+    for (int drags = 0; drags < 12 && !clearOfButtons.contains(placeOf(onTheMap)); ++drags) {
+        const Vec2 way = canvas::center - placeOf(onTheMap);
         drag(canvas::center,
              canvas::center + Vec2{std::clamp(way.x, -250.0F, 250.0F), std::clamp(way.y, -150.0F, 150.0F)});
     }

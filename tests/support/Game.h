@@ -81,8 +81,8 @@ public:
     void tapAt(Vec2 point);
     /// Taps its middle, after scrolling the list that it is in.
     void tap(Node& node);
-    /// Drags the map until no button covers the cell.
-    void scrollTo(const HouseObject& cell);
+    /// Drags the map until no button covers that node of it.
+    void scrollTo(const Node& onTheMap);
     /// Scrolls to it first.
     void tap(HouseObject& cell);
     void tapBuilding(int kind) { tap(cell(kind)); }
