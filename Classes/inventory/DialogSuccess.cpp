@@ -1,5 +1,6 @@
 #include "inventory/DialogSuccess.h"
 
+#include "core/Diagnostics.h"
 #include "core/Canvas.h"
 #include "core/Figures.h"
 #include "core/state/ArchiObjectOpen.h"
@@ -20,7 +21,7 @@ void DialogSuccess::setDialog(const ArchiObjectOpen& achievement) {
     addGlow(plate, {35, 35}, 0.6F, 5);
     addPicture(plate, frames::ofAchievementGrade(achievement.star), {35, 35}, {.z = 15});
     addLeftLabel(plate, achievement.name, {90, 56});
-    for (const char* line : {"ds1111", "ds1112", "ds1113", "ds1114"}) log::debug(line);
+    logMarks({"ds1111", "ds1112", "ds1113", "ds1114"});
 
     plate.run(sequence(moveTo(0.15F, {400, 350}), delay(5), call([this] { DialogSuccessfinish(); })));
 }

@@ -1,5 +1,6 @@
 #include "payments/CurrencyDialog.h"
 
+#include "core/widgets/Cards.h"
 #include "core/widgets/Pictures.h"
 #include "payments/PackPictures.h"
 #include "payments/VipPanel.h"
@@ -29,17 +30,9 @@ void CurrencyDialog::openlistmap() {
 }
 
 AppObject& CurrencyDialog::addCell(int id, int pictureNumber) {
-    const std::size_t column = cells.size() % cellsPerRow;
-    AppObject& row = column == 0 ? listApp->addRow() : *listApp->rows.back();
-
-    AppObject& cell = row.addChild(create<AppObject>());
-    cell.id = id;
-    cell.setPro("mvshop1.png", {80 + 160 * static_cast<float>(column), 88});
-    cell.setAnchor({0.5, 0.5});
+    AppObject& cell = addGridCard(*listApp, cells.size(), cellsPerRow, id);
     addPicture(cell, frames::ofPack(pictureNumber), {75, 90}, {.z = 10});
-    cell.setDelegate(*delegate, packCode);
-    cell.addButton(frames::actionButton, Text::TopUp, {75, 5}, true);
-    cell.setButtonScale(0.8F);
+    addCardButton(cell, *delegate, packCode, Text::TopUp, {75, 5}, 0.8F);
     return *cells.emplace_back(&cell);
 }
 

@@ -3,7 +3,8 @@
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
-#include "production/Cards.h"
+#include "core/widgets/Cards.h"
+#include "production/GoodCells.h"
 
 namespace velkandrum {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/dialogs/TownDialog.h"
-#include "production/AmountLine.h"
+#include "core/widgets/AmountLine.h"
 
 namespace velkandrum {
 

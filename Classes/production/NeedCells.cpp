@@ -2,7 +2,7 @@
 
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Colors.h"
-#include "production/Cards.h"
+#include "production/GoodCells.h"
 
 namespace velkandrum {
 

@@ -6,7 +6,7 @@
 #include "core/state/BuildingKind.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/PriceTag.h"
-#include "production/Cards.h"
+#include "core/widgets/Cards.h"
 
 namespace velkandrum {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Labels.h"
-#include "production/Cards.h"
+#include "core/widgets/Cards.h"
 #include "production/RunDisplay.h"
 #include "production/Runs.h"
 

@@ -1,18 +1,17 @@
 #include "town/ListHero.h"
 
 #include "core/state/PlayerClass.h"
+#include "core/widgets/Cards.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
 
 namespace velkandrum {
 
 void ListHero::build() {
-    constexpr int cropType = 1;
-
     addTitle(Text::Seeds);
     addCloseButton();
     list = &addList({.window = {{20, 108}, {760, 120}}, .cell = {105, 120}});
-    openWorld(cropType);
+    openWorld(HeroObjectOpen::cropType);
     open();
 }
 
@@ -26,13 +25,10 @@ void ListHero::openWorld(int type) {
 
 void ListHero::addShopItem(const HeroObjectOpen& good) {
     AppObject& card = list->addRow(good.id, "mvshop2.png");
-    shrinkToFit(addPicture(card, frames::ofGood(good.id), {50, 55}), {90, 90});
+    addCardPicture(card, frames::ofGood(good.id), {50, 55}, 90);
     if (good.count > 0) addLabel(card, std::to_string(good.count), {90, 80}, {.align = Align::Right});
     showOrderMarker(card, {17, 76}, *player, good);
-
-    card.setDelegate(*delegate, code);
-    card.addButton(frames::actionButton, Text::Plant, {50, 5}, true);
-    card.setButtonScale(0.7F);
+    addCardButton(card, *delegate, code, Text::Plant, {50, 5});
 }
 
 }  // namespace velkandrum

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Diagnostics.h"
 #include "core/state/BuildingKind.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Motions.h"
@@ -100,7 +101,7 @@ void MapClass::addBuild(int kind, Vec2 point) {
     isbuild = true;
     addGhost(*player->houses.find(kind), false);
     housebuild->setPosition(getLocationTile(toMapPoint(point)));
-    for (const char* line : {"ab111", "ab112", "ab113", "ab114"}) log::debug(line);
+    logMarks({"ab111", "ab112", "ab113", "ab114"});
 }
 
 void MapClass::okBuild() {

@@ -128,6 +128,12 @@ private:
     void cityAnimalCallback();
     void citySilkroadCallback();  ///< The trade road.
 
+    void cityBagCallback();
+    void cityShopCallback();
+    void cityArchiCallback();  ///< The achievements.
+    void cityRankCallback();
+    void levelUpCallback(int kind, int level);
+
     void menuNaptheCallback();   ///< The store.
     void menuNapthe2Callback();  ///< The card top-up.
     void menuSilverCallback();   ///< The gold cave.
@@ -141,6 +147,7 @@ private:
     void routeRequest(Code code, int value);
     void routeTown(Code code, int value);
     void routeProduction(Code code, int value);
+    void routeInventory(Code code, int value);
     void routePayments(Code code, int value);
     void routeAdventure(Code code, int value);
 
@@ -160,6 +167,7 @@ private:
     void onSeedList(int crop);
     void onExpansion(int bought);
     void onPetHouse(int pet);
+    void onLevelUp(int result);
     void onGiftCode(bool isRedeemed);
     void onStore(int result);
     /// Closes an adventure dialog, and starts play unless `value` is 0.

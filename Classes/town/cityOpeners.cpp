@@ -9,6 +9,11 @@
 #include "core/dialogs/OpenName.h"
 #include "core/dialogs/SettingView.h"
 #include "core/state/PlayerClass.h"
+#include "inventory/ArchiView.h"
+#include "inventory/BagView.h"
+#include "inventory/OpenLevelUp.h"
+#include "inventory/RankView.h"
+#include "inventory/ShopView.h"
 #include "payments/OpenCave.h"
 #include "payments/OpenGiftcode.h"
 #include "payments/OpenGold.h"
@@ -110,6 +115,29 @@ void city::cityAnimalCallback() {
 
 void city::citySilkroadCallback() {
     openDialog<SilkroadView>(Code::TradeRoad, 500, silently);
+}
+
+// Inventory
+
+void city::cityBagCallback() {
+    openDialog<BagView>(Code::Bag, 500, sound::click);
+}
+
+void city::cityShopCallback() {
+    openDialog<ShopView>(Code::Shop, 500, sound::click, *map.houseselect);
+}
+
+void city::cityArchiCallback() {
+    openDialog<ArchiView>(Code::Achievements, 500, sound::click);
+}
+
+void city::cityRankCallback() {
+    openDialog<RankView>(Code::Ranking, 500, sound::click);
+}
+
+void city::levelUpCallback(int kind, int level) {
+    removeDialog(Code::LevelUp);
+    openDialog<OpenLevelUp>(Code::LevelUp, 500, sound::end).setItem(kind, level);
 }
 
 // Payments

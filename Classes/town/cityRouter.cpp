@@ -6,6 +6,10 @@
 #include "core/dialogs/OpenName.h"
 #include "core/dialogs/SettingView.h"
 #include "core/state/PlayerClass.h"
+#include "inventory/ArchiView.h"
+#include "inventory/BagView.h"
+#include "inventory/OpenLevelUp.h"
+#include "inventory/ShopView.h"
 #include "payments/OpenGold.h"
 #include "payments/OpenGoldPurchace.h"
 #include "production/FactoryView.h"
@@ -40,6 +44,7 @@ void city::actionDelegate(Code code, int value) {
     routeRequest(code, value);
     routeTown(code, value);
     routeProduction(code, value);
+    routeInventory(code, value);
     routePayments(code, value);
     routeAdventure(code, value);
 }
@@ -111,6 +116,9 @@ void city::onExpansion(int bought) {
 void city::routeProduction(Code code, int value) {
     switch (code) {
         case Code::Orders: return closeDialog(code);
+        case Code::OrdersLevelUp:
+            removeDialog(Code::Orders);
+            return levelUpCallback(OpenLevelUp::playerLevel, character().lv);
         case Code::Factory: return closeOrTell(code, &FactoryView::setItemSelect, value);
         case Code::FactoryFinish: return tell(Code::Factory, &FactoryView::finishFacSelect, value);
         case Code::Pen:
@@ -129,6 +137,30 @@ void city::onPetHouse(int pet) {
     character().petid = pet;
     map.addPet(pet);
     save({Code::SaveCharacters});
+}
+
+// Inventory
+
+void city::routeInventory(Code code, int value) {
+    switch (code) {
+        case Code::Bag:
+        case Code::Shop:
+        case Code::Achievements:
+        case Code::Ranking: return closeDialog(code);
+        case Code::BagGood: return tell(Code::Bag, &BagView::setHeroView, value);
+        case Code::BagItem: return tell(Code::Bag, &BagView::setItemView, value);
+        case Code::ShopItem: return tell(Code::Shop, &ShopView::checkBuyItem, value);
+        case Code::AchievementClaim:
+            tell(Code::Achievements, &ArchiView::setUpdateArchi, value);
+            return delegate->saveArchiOpen();
+        case Code::LevelUp: return onLevelUp(value);
+        default: return;
+    }
+}
+
+void city::onLevelUp(int result) {
+    closeDialog(Code::LevelUp);
+    if (result == OpenLevelUp::Share) InterfaceJNI::openDialogShare(3, 0, character().lv, player->languge);
 }
 
 // Payments
@@ -178,7 +210,10 @@ void city::routeAdventure(Code code, int value) {
             closeDialog(code);
             if (value != 0) cityTythiCallback();
             return;
-        case Code::BossRanking: closeDialog(Code::Boss); return;
+        case Code::BossRanking:
+            closeDialog(Code::Boss);
+            if (value != 0) cityRankCallback();
+            return;
         default: return;
     }
 }
@@ -204,6 +239,7 @@ void city::buttonDelegate(Question type, int, int) {
     removeMessage(type);
     switch (type) {
         case Question::Rename: return tell(Code::Name, &OpenName::sendChangeName);
+        case Question::ShopRenewal: return tell(Code::Shop, &ShopView::sendRefreshItem);
         case Question::NewRival: return tell(Code::Duel, &AttackView::sendRefreshOk);
         case Question::Share:
             setEnable(true);
@@ -218,6 +254,7 @@ void city::closeDelegate(Question type, int, int) {
     removeMessage(type);
     switch (type) {
         case Question::Rename: return tell(Code::Name, &Dialog::setEnable, true);
+        case Question::ShopRenewal: return tell(Code::Shop, &Dialog::setEnable, true);
         case Question::NewRival: return tell(Code::Duel, &Dialog::setEnable, true);
         case Question::Share:
         case Question::Invite:

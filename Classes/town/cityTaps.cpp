@@ -15,11 +15,6 @@ constexpr float tapRadius = 20;
 constexpr int fieldsOpenAtFirst = 7;
 constexpr int locksAtFirst = 89;
 
-/// The pens make goods 11 to 15, and the trade road those from 16 on.
-constexpr int firstGoodOf(int producingKind) {
-    return producingKind - BuildingKind::henCoop + 11;
-}
-
 }  // namespace
 
 void city::onTouchesBegan(std::span<const engine::Touch> touches) {
@@ -74,6 +69,10 @@ void city::beginHouse() {
         case BuildingKind::ordersBoard: return cityQuestCallback();
         case BuildingKind::petHouse: return cityPetCallback();
         case BuildingKind::factory: return cityFactoryCallback();
+        case BuildingKind::marketStall: return cityShopCallback();
+        case BuildingKind::barn: return cityBagCallback();
+        case BuildingKind::hallOfFame: return cityRankCallback();
+        case BuildingKind::trophyHall: return cityArchiCallback();
         case BuildingKind::henCoop:
         case BuildingKind::cowShed:
         case BuildingKind::sheepPen:

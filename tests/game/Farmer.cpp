@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/Canvas.h"
 #include "core/state/BuildingKind.h"
 #include "core/widgets/AppObject.h"
+#include "core/widgets/Pictures.h"
 #include "inventory/OpenLevelUp.h"
 #include "production/Needs.h"
 #include "production/Orders.h"
@@ -103,10 +105,16 @@ void Farmer::buyIfAffordable(int kindId) {
     if (owns(kindId) || kind.lvr > game.character().lv || !game.character().canAfford(kind.currency(), kind.pricem)) return;
 
     const Tile site = Tile::ofIndex(findFreeGround(game.player(), kind));
-    game.scrollTo(site);
+    // The ghost is held by its middle, and snaps to the tile that its foot is over.
+    const float height = create<Sprite>(frames::ofBuilding(kindId))->contentSize().height;
+    Node& grip = game.cell(BuildingKind::field).parent()->addChild(create<Node>());
+    grip.setPosition(site.foot() + Vec2{site.isInOddRow() ? -64 : 64, height / 2 - 10});
+
+    game.scrollTo(grip);
     game.tapButton("btoption14.png");
     game.tapRow(kindId);
-    game.dragGhostTo(site);
+    game.drag(canvas::center, game.placeOf(grip));
+    grip.removeFromParent();
     game.tapButton("bthouseok.png");
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/Diagnostics.h"
 #include "core/Canvas.h"
 #include "core/StorePack.h"
 #include "core/app/loading.h"
@@ -42,7 +43,7 @@ void GameControl::onRemoved() {
     removeAllChildren();
     log::debug("1");
     saveTown();
-    for (const char* line : {"2", "2a", "2b", "3"}) log::debug(line);
+    logMarks({"2", "2a", "2b", "3"});
     engine::frameCache().clear();
     engine::services().audio.shutDown();
 }

@@ -24,6 +24,8 @@ protected:
     void closefinish() override { report(0); }
 
     const std::string& getText(Text id) const { return delegate->getText(id); }
+    /// Such as "Price: 20".
+    std::string captioned(Text caption, std::int64_t number) const;
     CharObject& character() const;
 
     using Dialog::addTitle;

@@ -21,6 +21,11 @@ struct BuildingKind {
     static constexpr int trophyHall = 15;   ///< Opens the achievements.
 };
 
+/// The good that a pen makes, or the first of the trade road's three.
+constexpr int firstGoodOf(int producingKind) {
+    return producingKind - BuildingKind::henCoop + 11;
+}
+
 /// The values of `HouseObjectOpen::type`. The last four are also the tabs of the building shop.
 struct BuildingType {
     static constexpr int lock = -2;

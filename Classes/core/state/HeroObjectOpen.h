@@ -10,9 +10,14 @@ namespace velkandrum {
 /// A good: a crop, an animal's product, a trade good or a factory product.
 class HeroObjectOpen : public Record {
 public:
+    static constexpr int cropType = 1;
     /// The types below it are farm goods.
     static constexpr int firstFactoryType = 4;
+    static constexpr int lastFactoryType = 6;
     static constexpr std::size_t inputCount = 3;
+
+    bool isFarmGood() const { return type >= cropType && type < firstFactoryType; }
+    bool isFactoryGood() const { return type >= firstFactoryType && type <= lastFactoryType; }
 
     int id = 0;
     int type = 0;          ///< 1 crop, 2 animal good, 3 trade good; 4 to 6 the factory's three tabs.

@@ -1,4 +1,4 @@
-#include "production/AmountLine.h"
+#include "core/widgets/AmountLine.h"
 
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"

@@ -1,4 +1,4 @@
-#include "production/Cards.h"
+#include "production/GoodCells.h"
 
 #include "core/state/HeroObjectOpen.h"
 #include "core/widgets/Labels.h"
@@ -8,16 +8,6 @@ namespace velkandrum {
 
 std::string frameOf(const HeroObjectOpen* good, int stage) {
     return good ? frames::ofGood(good->id, stage) : frames::ofGood(0);
-}
-
-void addCardPicture(Node& card, std::string_view frame, Vec2 position, float room) {
-    shrinkToFit(addPicture(card, frame, position, {.z = 55}), {room, room});
-}
-
-void addCardButton(AppObject& card, ActionDelegate& town, Code code, Text caption, Vec2 position) {
-    card.setDelegate(town, code);
-    card.addButton(frames::actionButton, caption, position, true);
-    card.setButtonScale(0.7F);
 }
 
 ControlObject& addGoodCell(Menu& menu, std::string_view frame, Vec2 position, float labelX) {

@@ -1,0 +1,89 @@
+// The achievements, the level-up dialog and the ranking.
+
+#include "core/state/BuildingKind.h"
+#include "core/widgets/ItemSlot.h"
+#include "inventory/OpenLevelUp.h"
+#include "inventory/RankView.h"
+#include "tests/support/Game.h"
+
+namespace velkandrum {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+using Achievements = GameTest;
+
+TEST_F(Achievements, AClaimPaysOnceAndItsItemsSurviveACrash) {
+    constexpr int levelTwo = 1;
+    constexpr int levelFive = 3;
+    game.enterTown({.items = {{1, 0}, {2, 0}}, .prepare = [](PlayerClass& player) { player.archis.find(levelTwo)->isok = true; }});
+    game.tapBuilding(BuildingKind::trophyHall);
+    EXPECT_TRUE(game.shows(Text::Claimable, &game.row(levelTwo)));
+    for (const int id : {levelTwo, levelTwo, levelFive}) game.tapRow(id);
+
+    game.crashAndRestart();
+    game.tapBuilding(BuildingKind::trophyHall);
+    game.tapRow(levelTwo);
+    EXPECT_TRUE(game.shows(Text::Claimed, &game.row(levelTwo)));
+    EXPECT_TRUE(game.shows(Text::NotReached, &game.row(levelFive)));
+    EXPECT_EQ(game.item(1).count, 2);
+    EXPECT_EQ(game.item(2).count, 1);
+}
+
+TEST_F(Achievements, AnUnknownRewardIsLockedAndTheOtherIsDescribedAndPaid) {
+    game.enterTown();
+    ArchiObjectOpen& achievement = *game.player().archis.find(1);
+    achievement.isok = true;
+    achievement.it = {99, 2};
+    game.tapBuilding(BuildingKind::trophyHall);
+    EXPECT_TRUE(game.showsPicture("mvitemlock.png", &game.row(1)));
+
+    game.tap(*game.find<ItemSlot>(&game.row(1)));
+    EXPECT_TRUE(game.shows(game.item(2).des));
+    game.tapRow(1);
+    EXPECT_EQ(game.item(2).count, 1);
+}
+
+using LevelUp = GameTest;
+
+TEST_F(LevelUp, SharingEndsTheDialogAtOnceAndGivesTheTownBack) {
+    game.enterTown({.level = 7});
+    game.outside.java.calls.clear();
+    game.town()->actionDelegate(Code::OrdersLevelUp, 0);
+    game.settle();
+    EXPECT_TRUE(game.shows("7", game.find<OpenLevelUp>()));
+
+    game.tapButton(Text::Share);
+    EXPECT_THAT(game.outside.java.calls, ElementsAre("addAds2()", "removeAds()", "openDialogShare(3, 0, 7, 0)"));
+    game.pressBack();
+    EXPECT_EQ(game.town(), nullptr);
+}
+
+class Ranking : public GameTest {
+protected:
+    std::vector<int> places() {
+        std::vector<int> ids;
+        for (const AppObject* row : game.findAll<AppObject>()) ids.push_back(row->id);
+        return ids;
+    }
+};
+
+TEST_F(Ranking, SortsByItsTabAndLeavesOutTheLastPlace) {
+    game.enterTown({.level = 99});
+    game.tapBuilding(BuildingKind::hallOfFame);
+    EXPECT_THAT(places(), SizeIs(30));
+    EXPECT_EQ(places().front(), 0);
+    EXPECT_THAT(game.texts(&game.row(0)), ElementsAre("Farmer", game.text(Text::Level) + " 99"));
+
+    game.tapButton(Text::Cups);
+    EXPECT_THAT(places(), testing::Not(testing::Contains(0)));
+    EXPECT_TRUE(std::ranges::is_sorted(game.player().ranking, std::greater(), &RankObject::cup));
+
+    game.tapButton("close.png");
+    game.tapBuilding(BuildingKind::hallOfFame);
+    EXPECT_THAT(game.player().ranking, SizeIs(31));
+}
+
+}  // namespace
+}  // namespace velkandrum
