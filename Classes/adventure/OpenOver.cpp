@@ -28,7 +28,7 @@ void OpenOver::build() {
     addStars();
     addEarning(Text::Experience, player->playexp, "mvexpicon.png", 320);
     addEarning(Text::Coins, player->playgold, frames::ofCurrency(Currency::Gold), 290);
-    addLeftLabel(*this, fmt::sprintf("%s:", getText(Text::Collect)), {40, 260});
+    addLeftLabel(*this, fmt::sprintf("%s:", getText(Text::Collect)), {40, 248});
     addButtons();
 
     settleMode();
@@ -103,7 +103,7 @@ void OpenOver::showLevel(bool hasRisen) {
     if (hasRisen) addPicture(*this, "mvlencap.png", {490, 320}, {.z = 700});
     addPicture(*this, "mvline.png", {400, 270}, {.scale = 0.8F}).setRotation(90);
     addPicture(*this, "mvitem0.png", {470, 300});
-    addNumber(*this, character.lv, {470, 300}, {.scale = 1});
+    shrinkToFit(addNumber(*this, character.lv, {470, 300}), {46, 60});
 
     const int needed = delegate->getExp(character.lv);
     RuneClass& bar = addChild(create<RuneClass>(), 500);

@@ -17,7 +17,7 @@ void WorldViewGo::build() {
 void WorldViewGo::openWorld(int id) {
     heading =
         &addLeftLabel(panel, fmt::sprintf("%s %d", getText(Text::World), id), {40, 170}, {.color = colors::magenta});
-    addLeftLabel(panel, getText(Text::Rewards), {40, 390});
+    addLeftLabel(panel, getText(Text::Rewards), {40, 378});
     addLeftLabel(panel, getText(Text::WorldRule1), {40, 280});
     addLeftLabel(panel, getText(Text::WorldRule2), {40, 250});
     addLeftLabel(panel, getText(Text::WorldRule3), {40, 220});
