@@ -15,7 +15,7 @@ constexpr float height = 455;
 
 // The room for the name, between the level badge and the cup.
 constexpr float nameLeft = 45;
-constexpr float nameRight = 155;
+constexpr float nameRight = 150;
 
 void showCount(Label& counter, int value) {
     counter.setText(std::to_string(value));

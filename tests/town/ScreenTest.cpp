@@ -102,7 +102,7 @@ TEST_F(TheTopBar, KeepsAnyNameBetweenTheLevelAndTheCup) {
     const auto expectInItsRoom = [this](const char* name) {
         const Rect box = game.label(name).boundingBox();
         EXPECT_GE(box.left(), 44.9) << name;
-        EXPECT_LE(box.right(), 155.1) << name;
+        EXPECT_LE(box.right(), 150.1) << name;
     };
     for (const char* name : {"WWWWWWWWWWWW", "Rosalinde", "Anna"}) {
         game.character().name = name;

@@ -1,5 +1,6 @@
 #include "tests/town/Town.h"
 
+#include "core/Canvas.h"
 #include "tests/support/Towns.h"
 #include "tools/gallery/Gallery.h"
 
@@ -47,7 +48,8 @@ void placingFitting(Game& game) {
     game.enterTown({.level = 30, .gold = 90'000, .money = 9000});
     beginPlacing(game, BuildingKind::henCoop);
     dragGhostToFreeGround(game, BuildingKind::henCoop);
-    game.drag({400, 400}, Vec2{800, 640} - game.placeOf(*ghostOf(game)));
+    constexpr Vec2 besideGhost{100, 200};
+    game.drag(besideGhost, besideGhost + canvas::center - game.placeOf(*ghostOf(game)));
 }
 
 void editMode(Game& game) {
