@@ -75,7 +75,7 @@ void grownTown(Game& game) {
     for (int decoration = flowerBed; decoration <= 31; ++decoration) setup.cells.push_back({decoration});
     setup.prepare = [&](PlayerClass&) { sow(game); };
     game.enterTown(setup);
-    game.drag({500, 240}, {300, 290});
+    game.drag({500, 240}, {400, 70});
     game.wait(1);
 }
 
