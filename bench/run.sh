@@ -9,4 +9,17 @@ cmake --build --preset release --target benchmarks playable
 
 cd build/release
 bench/benchmarks "$@"
-../../tests/host/host_test.sh "$PWD/velkandrum.sh" MeasureStartAndMemory
+
+# The rest needs the whole program: the Java machine, a display and its software OpenGL.
+launcher=("$PWD/velkandrum.sh")
+source ../../tests/host/driver.sh
+start_display
+
+launched=$(date +%s%3N)
+start_game
+echo "first launch to menu: $(($(date +%s%3N) - launched)) ms, to the nearest 100"
+
+click_until 400 190 "city 4fff"
+sleep 2
+awk '/^VmHWM/ { printf "whole process, at its largest: %.0f MB\n", $2 * 1024 / 1e6 }' "/proc/$!/status"
+end_game TERM

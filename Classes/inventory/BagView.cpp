@@ -21,7 +21,7 @@ void BagView::build() {
     tabs.addTab(buttons, getText(Text::TabItems), {640, 260}, [this] { menuTypeCallback(Items); });
     addCloseButton();
 
-    listApp = &addList({.window = {{20, 107}, {760, 120}}, .cell = {105, 120}});
+    listApp = &addList({.window = {{20, 107}, {708, 120}}, .cell = {105, 120}});
     menuTypeCallback(FarmGoods);
     open();
 }

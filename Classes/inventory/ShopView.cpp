@@ -43,7 +43,7 @@ void ShopView::build() {
     listApp = &addList({.window = {{20, 60}, {650, 300}}, .cell = {650, 170}, .vertical = true});
 
     timenow = currentTime();
-    countdown = &addLeftLabel(panel, refreshCountdown(*delegate, secondsLeft(character().shoptime, timenow)), {20, 390}, {.color = colors::red});
+    countdown = &addLeftLabel(panel, refreshCountdown(*delegate, secondsLeft(character().shoptime, timenow)), {20, 378}, {.color = colors::red});
     if (isRenewalDue()) {
         setEnable(false);
         scheduleOnce(0.6F, [this] { updateBegin(); });

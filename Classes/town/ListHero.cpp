@@ -10,7 +10,7 @@ namespace velkandrum {
 void ListHero::build() {
     addTitle(Text::Seeds);
     addCloseButton();
-    list = &addList({.window = {{20, 108}, {760, 120}}, .cell = {105, 120}});
+    list = &addList({.window = {{20, 108}, {708, 120}}, .cell = {105, 120}});
     openWorld(HeroObjectOpen::cropType);
     open();
 }

@@ -109,6 +109,9 @@ void city::cityCloseCallback() {
           SavePenSlots, SaveCells});
     player->intown = false;
 
+    // A notice that went with the town would take the menu's banner along.
+    removeDialog(Message);
+
     delegate->openSound(sound::click);
     delegate->addModel(Model::Menu, 0);
     delegate->removeModel(Model::Town, true, true);

@@ -101,7 +101,9 @@ void city::onName(bool isRenamed) {
 void city::onSeedList(int crop) {
     closeDialog(Code::SeedList);
     if (!map.houseselect) return;
-    crop == 0 ? map.houseselect->removeAllChildren() : map.addTrong(*map.houseselect, crop);
+    if (crop == 0) return map.houseselect->removeAllChildren();
+    map.addTrong(*map.houseselect, crop);
+    save({Code::SaveCells});
 }
 
 void city::onExpansion(int bought) {

@@ -3,35 +3,7 @@
 # Usage: host_test.sh CASE LAUNCHER...
 set -euo pipefail
 launcher=("${@:2}")
-scratch=$(mktemp -d)
-log=$scratch/log
-touch "$log"
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
-
-unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$scratch/data
-
-fail() {
-    printf 'FAILED: %s\n--- The game wrote:\n%s\n' "$1" "$(cat "$log")"
-    exit 1
-}
-
-# Usage: await WHAT COMMAND...
-await() {
-    local deadline=$((SECONDS + 90))
-    until "${@:2}"; do
-        kill -0 $! 2>/dev/null || fail "the process ended before $1"
-        ((SECONDS < deadline)) || fail "gave up waiting for $1"
-        sleep 0.1
-    done
-}
-
-start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
-    await "the display" test -s "$scratch/display"
-    DISPLAY=:$(cat "$scratch/display")
-    export DISPLAY
-}
+source "$(dirname "$0")/driver.sh"
 
 # Usage: expect_refusal STATUS WORDS [OPTION]...
 expect_refusal() {
@@ -39,45 +11,6 @@ expect_refusal() {
     timeout 60 "${launcher[@]}" "${@:3}" >"$log" 2>&1 || status=$?
     ((status == $1)) || fail "${*:3}: the exit status is $status, not $1"
     [[ $(wc -l <"$log") == 1 && $(cat "$log") == "error: "*"$2"* ]] || fail "${*:3}: not one line about $2"
-}
-
-# Usage: logged LINE [TIMES]
-logged() {
-    (($(grep -c -- "$1\$" "$log") >= ${2:-1}))
-}
-
-# Usage: start_game [OPTION]...
-start_game() {
-    : >"$log"
-    # A script's background jobs would otherwise ignore SIGINT.
-    env --default-signal=INT "${launcher[@]}" --verbose "$@" >"$log" 2>&1 &
-    await "the menu" grep -q "remove loading" "$log"
-}
-
-# Usage: end_game SIGNAL
-end_game() {
-    kill -s "$1" $!
-    wait $! || fail "the exit status after SIG$1 is $?"
-    ! grep -E '^(error|warning):' "$log" || fail "the game complained"
-}
-
-# Clicks a point of the 800 by 480 canvas, y up, in a window that fills the display; then gives the game two seconds
-# to log the line.
-# Usage: click_for X Y LINE
-click_for() {
-    xdotool mousemove $(($1 * 8 / 5)) $(((480 - $2) * 8 / 5)) click 1
-    for _ in {1..20}; do
-        logged "$3" && return
-        sleep 0.1
-    done
-    return 1
-}
-
-# A button may still be on its way to the point, so this clicks again and again. Choose a point where one click too
-# many does nothing.
-# Usage: click_until X Y LINE
-click_until() {
-    await "the line '$3'" click_for "$@"
 }
 
 # Usage: saved TABLE ATTRIBUTE RECORD, where RECORD is another attribute of it, such as 'id="1"'

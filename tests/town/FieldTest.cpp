@@ -44,6 +44,12 @@ TEST_F(Crops, GrowInThreeStagesAndTheirHarvestSurvivesACrash) {
     EXPECT_EQ(plot(2).hoid, 0);
 }
 
+TEST_F(Crops, APlantingSurvivesACrash) {
+    plantWheat(60);
+    game.crashAndRestart();
+    EXPECT_THAT(game.pictures(&plot(2)), ElementsAre("heroicon1_1.png"));
+}
+
 TEST_F(Crops, ATapSwitchesTheCountdownWhichStopsAtZero) {
     plantWheat(4000);
     game.tap(plot(2));

@@ -125,5 +125,12 @@ TEST_F(MessageDialog, ANewOneReplacesTheOldAndAsksForABannerOnlyWithAdvertisemen
     EXPECT_THAT(game.outside.java.calls, ElementsAre("addAds2()", "removeAds()", "removeAds()"));
 }
 
+TEST_F(MessageDialog, ANoticeLeftBehindDoesNotTakeTheMenusBanner) {
+    game.enterTown();
+    game.town()->viewDialog(Question::Notice, 0, "Goodbye", false);
+    game.pressBack();
+    EXPECT_EQ(game.outside.java.calls.back(), "addAds()");
+}
+
 }  // namespace
 }  // namespace velkandrum
