@@ -1,5 +1,5 @@
 #!/bin/bash
-# Builds the release and prints how fast and how small it is. README.md gives the figures to expect.
+# Builds the release and prints how fast and how small it is.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")/.."
 

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Installs the Debian packages that this machine lacks.
-# Usage: scripts/packages.sh play|test
+# Usage: scripts/packages.sh play|test|lint
 set -euo pipefail
 
 for_playing=(
@@ -15,7 +15,8 @@ for_testing=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xdotoo
 case ${1-} in
     play) wanted=("${for_playing[@]}") ;;
     test) wanted=("${for_playing[@]}" "${for_testing[@]}") ;;
-    *) echo "usage: $0 play|test" >&2; exit 2 ;;
+    lint) wanted=("${for_playing[@]}" "${for_testing[@]}" clang-tidy) ;;
+    *) echo "usage: $0 play|test|lint" >&2; exit 2 ;;
 esac
 
 if ! command -v dpkg-query >/dev/null; then

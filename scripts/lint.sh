@@ -1,0 +1,10 @@
+#!/bin/bash
+# Runs clang-tidy over every source file, or over those named. The whole tree takes a while.
+set -euo pipefail
+cd "$(dirname "$(realpath "$0")")/.."
+
+scripts/packages.sh lint
+cmake --preset debug --log-level=WARNING >/dev/null
+
+(($# > 0)) || set -- $(git ls-files '*.cpp')
+printf '%s\n' "$@" | xargs -P "$(nproc)" -n 1 clang-tidy -p build/debug --quiet 2> >(grep -v 'warnings\? generated' >&2)
