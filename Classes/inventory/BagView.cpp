@@ -70,16 +70,27 @@ void BagView::setItemView(int itemId) {
 void BagView::OkNap(int kind, int id) {
     removeChildDialog();
     log::debug("bag = %d:%d", kind, id);
-
-    AppObject& card = *listApp->findRow(id);
-    const int count = kind == BagViewGo::Good ? player->heroes.find(id)->count : player->items.find(id)->count;
-    if (count > 0) {
-        card.childByTag<Label>(countTag)->setText(std::to_string(count));
-    } else {
-        listApp->removeRow(card);
-        listApp->setPro();
+    if (kind == BagViewGo::Good) {
+        if (AppObject* card = listApp->findRow(id)) showCount(*card, player->heroes.find(id)->count);
+    } else if (kind == BagViewGo::Item) {
+        if (AppObject* card = findItemCard(id)) showCount(*card, player->items.find(id)->count);
     }
     setEnable(true);
+}
+
+AppObject* BagView::findItemCard(int id) const {
+    for (const auto& card : listApp->rows) {
+        log::debug("%d", card->id);
+        if (card->id == id) return card.get();
+    }
+    return nullptr;
+}
+
+void BagView::showCount(AppObject& card, int count) {
+    if (count > 0) return card.childByTag<Label>(countTag)->setText(std::to_string(count));
+
+    listApp->removeRow(card);
+    listApp->setPro();
 }
 
 }  // namespace velkandrum

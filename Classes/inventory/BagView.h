@@ -16,7 +16,7 @@ public:
     void setHeroView(int goodId);
     void setItemView(int itemId);
 
-    /// Shows how many of that good or item are left.
+    /// Shows how many of that good or item are left, if it has a card.
     void OkNap(int kind, int id) override;
 
 private:
@@ -28,6 +28,10 @@ private:
     void addHeroItem(const HeroObjectOpen& good);
     void addItemItem(const ItemObjectOpen& item);
     void addCard(int id, std::string_view icon, int count, Code cardCode);
+    /// Null when no card has that id. Every id on the way goes to the log.
+    AppObject* findItemCard(int id) const;
+    /// A count of 0 takes the card away.
+    void showCount(AppObject& card, int count);
 
     ChoiceGroup tabs;
     ListApp* listApp = nullptr;

@@ -11,8 +11,9 @@ void OpenLevelUp::setItem(int kind, int level) {
     if (kind == playerLevel) addNumber(panel, level, {207.5, 260}, {.scale = 1.5F});
     addLabel(panel, getText(Text::LevelUp), {207.5, 170}, {.lineWidth = 537.5F});
 
-    addButton(Text::Share, {145, 40}, [this] { menuNap1Callback(); }, smallButton);
-    addButton(Text::Cancel, {280, 40}, [this] { menuNap2Callback(); }, smallButton);
+    addButton(
+        Text::Share, {145, 40}, [this] { menuNap1Callback(); }, smallButton);
+    addDismissButton(Text::Cancel, {280, 40}, smallButton);
     open();
 }
 

@@ -17,10 +17,11 @@ public:
 
     /// Builds and opens the dialog.
     void setItem(int kind, int level);
+    /// Closes the dialog. No button is bound to it.
+    void menuNap2Callback() { menuCloseCallback(); }
 
 private:
     void menuNap1Callback();
-    void menuNap2Callback() { menuCloseCallback(); }
 };
 
 }  // namespace velkandrum

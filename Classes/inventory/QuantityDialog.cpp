@@ -11,8 +11,8 @@ void QuantityDialog::addSubject(std::string_view icon, std::string_view name, Co
 }
 
 void QuantityDialog::addUnitPrice(int price, Currency currency) {
-    AmountLine line(addLeftLabel(panel, "", {130, 350}), frames::ofCurrency(currency), 345);
-    line.show(captioned(Text::Price, price), colors::green);
+    const Label& line = addLeftLabel(panel, captioned(Text::Price, price), {130, 350}, {.color = colors::green});
+    addPicture(panel, frames::ofCurrency(currency), {line.contentSize().width + 150, 345}, {.scale = 0.5F});
 }
 
 AmountLine QuantityDialog::addAmountLine(float y, Currency currency) {

@@ -43,7 +43,8 @@ void ShopView::build() {
     listApp = &addList({.window = {{20, 60}, {650, 300}}, .cell = {650, 170}, .vertical = true});
 
     timenow = currentTime();
-    countdown = &addLeftLabel(panel, refreshCountdown(*delegate, secondsLeft(character().shoptime, timenow)), {20, 378}, {.color = colors::red});
+    countdown = &addLeftLabel(panel, refreshCountdown(*delegate, secondsLeft(character().shoptime, timenow)), {20, 378},
+                              {.color = colors::red});
     if (isRenewalDue()) {
         setEnable(false);
         scheduleOnce(0.6F, [this] { updateBegin(); });
@@ -74,7 +75,12 @@ void ShopView::startCountdown() {
 void ShopView::updateSecond() {
     timenow = currentTime();
     countdown->setText(refreshCountdown(*delegate, secondsLeft(character().shoptime, timenow)));
-    if (isRenewalDue()) updateBegin();
+    if (!isRenewalDue()) return;
+
+    // A renewal can fall due under the quantity dialog, under a confirmation or while the shop closes.
+    const bool wasEnabled = buttons.isEnabled();
+    updateBegin();
+    setEnable(wasEnabled);
 }
 
 void ShopView::updateBegin() {
@@ -118,8 +124,7 @@ void ShopView::openlistmap() {
     listApp->setPro();
     updateCountWar(0);
 
-    // A renewal can fall due under the quantity dialog.
-    setEnable(childDialog() == nullptr);
+    setEnable(true);
 }
 
 void ShopView::addShopItem(const ItemObjectOpen& item) {
@@ -136,9 +141,9 @@ void ShopView::addShopItem(const ItemObjectOpen& item) {
 
 void ShopView::showStock(AppObject& card, const ItemObjectOpen& item) {
     card.removeChildByTag(stockTag);
-    if (item.countshop > 0) return addNumber(card, item.countshop, {133, 127}, {.align = Align::Right}).setTag(stockTag);
+    if (item.countshop > 0)
+        return addNumber(card, item.countshop, {133, 127}, {.align = Align::Right}).setTag(stockTag);
 
-    log::debug("----------------");
     addPicture(card, "mvitemempty.png", {75, 90}, {.z = 8, .tag = stockTag});
     card.setEnable(false);
 }
@@ -171,6 +176,7 @@ void ShopView::sendBuyItem(ItemObjectOpen& item, int quantity) {
     addStock(item.countshop, -quantity);
     updateCountWar(-quantity);
     showStock(**std::ranges::find(cards, item.id, &AppObject::id), item);
+    if (item.countshop == 0) log::debug("----------------");
     delegate->save({Code::SaveItems, Code::SaveCharacters});
 
     delegate->openMessage(fmt::sprintf("%s %d %s", getText(Text::Bought), quantity, item.name));

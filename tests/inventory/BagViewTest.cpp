@@ -1,6 +1,5 @@
-#include "inventory/BagView.h"
-
 #include "core/state/BuildingKind.h"
+#include "inventory/BagView.h"
 #include "inventory/BagViewGo.h"
 #include "tests/support/Game.h"
 
@@ -84,6 +83,14 @@ TEST_F(Bag, AnItemWithNothingToGiveYetIsKept) {
     game.tapButton(Text::Use);
     EXPECT_TRUE(game.shows(Text::NothingToDraw));
     EXPECT_EQ(game.item(paperBag).count, 1);
+}
+
+TEST_F(Bag, AReportAboutNoCardChangesNone) {
+    open({});
+    for (const auto& [kind, id] : {std::pair(1, bread), std::pair(2, paperBag), std::pair(3, corn)}) {
+        game.find<BagView>()->OkNap(kind, id);
+        EXPECT_THAT(cards(), ElementsAre(corn, wheat));
+    }
 }
 
 TEST_F(Bag, TakesNoInputUntilItsQuantityDialogHasClosed) {

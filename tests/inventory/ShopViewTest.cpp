@@ -1,7 +1,6 @@
-#include "inventory/ShopView.h"
-
 #include "core/state/BuildingKind.h"
 #include "core/widgets/Colors.h"
+#include "inventory/ShopView.h"
 #include "inventory/ShopViewGo.h"
 #include "tests/support/Game.h"
 
@@ -25,7 +24,9 @@ protected:
     }
 
     void skipToTheRenewal() { game.skip(static_cast<int>(game.character().shoptime - game.outside.clock.now())); }
-    Label& stockCounter(std::string_view figures) { return game.label(fmt::sprintf("%s: %s", game.text(Text::InStock), figures)); }
+    Label& stockCounter(std::string_view figures) {
+        return game.label(fmt::sprintf("%s: %s", game.text(Text::InStock), figures));
+    }
 };
 
 TEST_F(Shop, ADueRenewalIsFreeAndItsStockSurvivesACrash) {
@@ -35,7 +36,9 @@ TEST_F(Shop, ADueRenewalIsFreeAndItsStockSurvivesACrash) {
 
     game.crashAndRestart();
     game.tapBuilding(BuildingKind::marketStall);
-    const auto offerOf = [this](int id) { return std::tie(game.item(id).countshop, game.item(id).pricem, game.item(id).ism); };
+    const auto offerOf = [this](int id) {
+        return std::tie(game.item(id).countshop, game.item(id).pricem, game.item(id).ism);
+    };
     EXPECT_EQ(offerOf(pouch), std::tuple(4, 25, true));
     EXPECT_EQ(offerOf(basket), std::tuple(2, 3000, false));
     EXPECT_EQ(game.character().money, 100);
@@ -90,6 +93,19 @@ TEST_F(Shop, AnEarlyRenewalCostsTwentyBarsAndKeepsTheCountdown) {
 
     game.tapButton("close.png");
     EXPECT_EQ(game.find<ShopView>(), nullptr);
+}
+
+TEST_F(Shop, ARenewalUnderTheConfirmationWakesNothingAndTheConfirmedOneIsStillPaid) {
+    open({.money = 45});
+    game.tapButton(Text::Refresh);
+    scriptTheUsualStock();
+    skipToTheRenewal();
+    EXPECT_FALSE(game.row(pouch).button->isEnabled());
+
+    scriptTheUsualStock();
+    game.tapButton(Text::Ok);
+    EXPECT_EQ(game.character().money, 25);
+    EXPECT_TRUE(game.row(pouch).button->isEnabled());
 }
 
 TEST_F(Shop, ARenewalUnderTheQuantityDialogVoidsAnOfferThatChanged) {

@@ -8,7 +8,7 @@ void OpenDialog::setItem(Question question, int subject, std::string_view text, 
     type = question;
     value = subject;
 
-    addLabel(panel, text, {207.5, 170}, {.lineWidth = 537.5F});
+    addLabel(panel, text, {207.5, 170}, {.lineWidth = 537.5F, .z = 600});
     if (twoButtons) {
         addButton(Text::Ok, {145, 40}, [this] { menuNap1Callback(); });
         addDismissButton(Text::Cancel, {280, 40});
