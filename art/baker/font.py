@@ -12,7 +12,8 @@ from baker.registry import DENSITY
 from baker.sheet import page_as_seen_from
 
 TONE_MARKS = ("", "\u0300", "\u0301", "\u0303", "\u0309", "\u0323")
-VIETNAMESE = "".join(unicodedata.normalize("NFC", vowel + mark) for vowel in "aăâeêioôơuưy" for mark in TONE_MARKS) + "đ"
+VOWELS = "aăâeêioôơuưy"
+VIETNAMESE = "đ" + "".join(unicodedata.normalize("NFC", vowel + mark) for vowel in VOWELS for mark in TONE_MARKS)
 CHARACTERS = sorted(set(map(chr, range(32, 127))) | set(VIETNAMESE + VIETNAMESE.upper()))
 OUTLINE_COLOUR = (46, 26, 14)
 OVERSAMPLING = 4

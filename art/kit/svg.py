@@ -8,7 +8,7 @@ import hashlib
 import math
 from xml.sax.saxutils import escape
 
-from kit.palette import INK, darker, lighter
+from kit.palette import INK, WHITE, darker, lighter
 
 OUTLINE = 2
 
@@ -103,6 +103,10 @@ def rod(data, colour, width):
 def star(x, y, outer, inner, fill, tips=5, **style):
     corners = [(inner if n % 2 else outer, math.pi * n / tips) for n in range(2 * tips)]
     return polygon([(x + r * math.sin(angle), y - r * math.cos(angle)) for r, angle in corners], fill, **style)
+
+
+def sparkle(x, y, radius, colour=WHITE):
+    return star(x, y, radius, radius * 0.27, colour, tips=4, stroke=None)
 
 
 def blob(circles, fill):

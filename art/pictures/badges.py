@@ -5,9 +5,9 @@ import math
 from baker.registry import add_picture
 from kit import sheets
 from kit.palette import BLUE, GOLD, LEAF, PINE, PURPLE, RED, STEEL, WHITE, darker, lighter
-from kit.svg import blob, both_sides, circle, curve, lit, path, place, rect, star, text
+from kit.svg import blob, both_sides, circle, curve, lit, path, place, rect, sparkle, star, text
 from pictures.currencies import cup
-from pictures.goods.parts import dots, gleam, leaf, sparkle
+from pictures.goods.parts import dots, gleam, leaf
 
 BRONZE = "#d48a4c"
 SILVER = lighter(STEEL, 0.25)

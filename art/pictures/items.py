@@ -4,10 +4,10 @@ from baker.registry import picture
 from kit import sheets
 from kit.palette import BARK, BLUE, CREAM, DARK_WOOD, GOLD, INK, LEAF, PURPLE, RED, SAND, SKY, STEEL, STRAW, WOOD
 from kit.palette import darker, lighter
-from kit.svg import circle, curve, ellipse, lit, path, place, rect, rod
+from kit.svg import circle, curve, ellipse, lit, path, place, rect, rod, sparkle
 from pictures.currencies import DEEP_GOLD
 from pictures.goods import bakery, harvest, kitchen
-from pictures.goods.parts import bow, centred, dots, gingham, gleam, leaf, patterned, sparkle, wicker
+from pictures.goods.parts import bow, centred, dots, gingham, gleam, leaf, patterned, wicker
 
 
 def item(number):

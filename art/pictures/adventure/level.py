@@ -4,10 +4,25 @@ from baker.registry import add_picture, picture
 from kit.palette import BARK, BLUE, CREAM, DARK_WOOD, GOLD, GRASS, INK, LEAF, ORANGE, PINK, PURPLE, RED, SKY, SOIL
 from kit.palette import STEEL, STONE, WHITE, WOOD, darker, lighter
 from kit.sheets import LEVEL
-from kit.svg import blob, circle, clipped, curve, ellipse, horizontal, line, lit, path, place, polygon, radial, rect
+from kit.svg import (
+    blob,
+    circle,
+    clipped,
+    curve,
+    ellipse,
+    horizontal,
+    line,
+    lit,
+    path,
+    place,
+    polygon,
+    radial,
+    rect,
+    sparkle,
+)
 from kit.svg import rod, shine, star, vertical
 from pictures.currencies import coin
-from pictures.interface.materials import AMBER, grain, leaf, sparkle, stud
+from pictures.interface.materials import AMBER, grain, leaf, stud
 
 
 def masonry(outline, colour=STONE):

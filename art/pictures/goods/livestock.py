@@ -4,9 +4,9 @@ from baker.registry import add_picture
 from kit import sheets
 from kit.palette import BARK, BLUE, CREAM, GOLD, GRASS, ORANGE, PINK, RED, SKY, STRAW, WHITE, WOOD
 from kit.palette import darker, lighter, mix
-from kit.svg import blob, circle, curve, ellipse, lit, path, place, polygon, rect, rod, shine
+from kit.svg import blob, circle, curve, ellipse, lit, path, place, polygon, rect, rod, shine, sparkle
 from pictures import animals
-from pictures.goods.parts import centred, dots, gleam, icon, leaf, oval, patterned, sparkle
+from pictures.goods.parts import centred, dots, gleam, icon, leaf, oval, patterned
 
 HONEY = mix(GOLD, ORANGE, 0.4)
 

@@ -3,7 +3,7 @@
 from baker.registry import picture
 from kit import sheets
 from kit.palette import CREAM, INK, LEAF, WHITE, WOOD, darker, lighter, mix
-from kit.svg import both_sides, circle, clipped, curve, ellipse, lit, path, place, rect, star
+from kit.svg import both_sides, circle, clipped, curve, ellipse, lit, path, place, rect
 
 CRUST = "#dd9440"
 CHINA = "#f3f8fb"
@@ -47,10 +47,6 @@ def lobed_leaf(x, y, scale, angle=0, colour=LEAF):
     blade = "M0 6 Q-7 11 -10 4 L-7 1 Q-12 -3 -10 -7 L-4 -6 Q-4 -10 0 -12 Q4 -10 4 -6 L10 -7 Q12 -3 7 1 L10 4 Q7 11 0 6Z"
     veins = curve("M0 5 V-8 M-7 -4 L0 3 L7 -4", darker(colour, 0.25), 0.9)
     return place(path(blade, lit(colour), stroke_width=1.3) + veins, x, y, scale, angle)
-
-
-def sparkle(x, y, size, colour=WHITE):
-    return star(x, y, size, size * 0.27, colour, tips=4, stroke=None)
 
 
 def gleam(data, width=2.5):

@@ -4,9 +4,9 @@ from baker.registry import picture
 from kit import sheets
 from kit.palette import BARK, BLUE, CREAM, GOLD, GRASS, LEAF, ORANGE, PINK, RED, SAND, STONE, STRAW, WHITE, WOOD
 from kit.palette import darker, lighter, mix
-from kit.svg import circle, curve, ellipse, lit, path, place, rect, rod, star
+from kit.svg import circle, curve, ellipse, lit, path, place, rect, rod, sparkle, star
 from pictures.animals import eyes, legs
-from pictures.goods.parts import CHINA, dots, gleam, icon, leaf, oval, patterned, sparkle
+from pictures.goods.parts import CHINA, dots, gleam, icon, leaf, oval, patterned
 
 JADE = "#5cbfa4"
 

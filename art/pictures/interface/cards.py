@@ -3,8 +3,8 @@
 from baker.registry import add_picture, picture
 from kit import sheets
 from kit.palette import BARK, CREAM, DARK_WOOD, GOLD, SAND, STRAW, WHITE, WOOD, darker, lighter
-from kit.svg import circle, clipped, line, lit, path, place, rect, star, vertical
-from pictures.interface.materials import AMBER, HOLLOW, grain, rays, recess, sparkle
+from kit.svg import circle, clipped, line, lit, path, place, rect, sparkle, star, vertical
+from pictures.interface.materials import AMBER, HOLLOW, grain, rays, recess
 
 ROW_HEIGHT = 70
 # Dark enough for pure red and mid-grey text.
@@ -54,6 +54,8 @@ def achievement_banner():
         rect(1, 1, 478, 68, vertical(lighter(GOLD), GOLD, AMBER), 14)
         + rect(4.5, 4.5, 471, 61, vertical(DARK_WOOD, ROW_WOOD), 11, stroke_width=1.2)
         + circle(35, 35, 28, HOLLOW, stroke=AMBER)
+        + line([(91, 44), (405, 44)], AMBER, 1.5)
+        + "".join(star(x, 44, 7, 3.3, lit(GOLD), stroke_width=1) for x in (228, 248, 268))
         + star(450, 36, 17, 8, lit(GOLD), stroke_width=1.5)
         + sparkle(430, 19, 6)
         + sparkle(466, 54, 4)

@@ -3,8 +3,8 @@
 from baker.registry import picture
 from kit import sheets
 from kit.palette import BLUE, CREAM, GOLD, GRASS, INK, RED, SKY, STEEL, WHITE, WOOD, darker, lighter
-from kit.svg import circle, curve, line, lit, path, place, polygon, radial, rect, rod, star, text
-from pictures.interface.materials import AMBER, BUTTON_GREEN, rays, round_key, sparkle, symbol, tick
+from kit.svg import circle, curve, line, lit, path, place, polygon, radial, rect, rod, sparkle, star, text
+from pictures.interface.materials import AMBER, BUTTON_GREEN, rays, round_key, symbol, tick
 
 
 def ticked_seal(x, y, colour):

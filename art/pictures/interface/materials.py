@@ -4,7 +4,7 @@ import math
 import random
 
 from kit.palette import DARK_WOOD, GOLD, INK, LEAF, ORANGE, WHITE, WOOD, darker, lighter, mix
-from kit.svg import circle, clipped, curve, ellipse, group, line, lit, path, place, polygon, rect, star, vertical
+from kit.svg import circle, clipped, curve, ellipse, group, line, lit, path, place, polygon, rect, vertical
 
 HOLLOW = "#38200f"
 SHADE = "#1d0e05"
@@ -95,10 +95,6 @@ def leaf(x, y, angle, scale=1, colour=LEAF):
 def scattered(drawing, places):
     """Copies of a drawing at each (x, y) or (x, y, scale)."""
     return "".join(place(drawing, *each) for each in places)
-
-
-def sparkle(x, y, radius):
-    return star(x, y, radius, radius * 0.27, WHITE, tips=4, stroke=None)
 
 
 def rays(x, y, radius, count, fill, **style):

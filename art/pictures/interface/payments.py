@@ -4,8 +4,8 @@ from baker.registry import add_picture, picture
 from kit import sheets
 from kit.palette import BARK, BLUE, CREAM, GOLD, GRASS, LEAF, ORANGE, PINK, PURPLE, RED, SAND, STEEL, STONE, WHITE, WOOD
 from kit.palette import darker, lighter
-from kit.svg import circle, lit, path, place, polygon, star, text
-from pictures.interface.materials import BUTTON_GREEN, gloss, leaf, sparkle, tick
+from kit.svg import circle, lit, path, place, polygon, sparkle, star, text
+from pictures.interface.materials import BUTTON_GREEN, gloss, leaf, tick
 
 NETWORKS = {"viettel": "Viettel", "vms": "VMS", "vnp": "VNP", "vnm": "VNM", "vcoin": "Vcoin", "gate": "Gate"}
 

@@ -4,9 +4,9 @@ from baker.registry import add_picture, picture
 from kit import sheets
 from kit.palette import BARK, BLUE, CREAM, DARK_WOOD, GOLD, INK, ORANGE, PINK, PURPLE, RED, SAND, SKY, STEEL, WHITE
 from kit.palette import WOOD, darker, lighter
-from kit.svg import circle, curve, line, lit, path, place, polygon, rect, rod, vertical
+from kit.svg import circle, curve, line, lit, path, place, polygon, rect, rod, sparkle, vertical
 from pictures.currencies import gold_bar
-from pictures.interface.materials import BUTTON_GREEN, HOLLOW, SHADE, boards, cross, gloss, recess, sparkle, stud
+from pictures.interface.materials import BUTTON_GREEN, HOLLOW, SHADE, boards, cross, gloss, recess, stud
 from pictures.interface.materials import tick
 
 

@@ -4,9 +4,24 @@ from baker.registry import add_picture, picture
 from kit import sheets
 from kit.palette import BARK, BLUE, CREAM, GOLD, GRASS, INK, PURPLE, RED, SAND, SKY, STEEL, STONE, WHITE, WOOD
 from kit.palette import darker, lighter
-from kit.svg import circle, curve, ellipse, line, lit, path, place, polygon, radial, rect, rod, shadow, vertical
+from kit.svg import (
+    circle,
+    curve,
+    ellipse,
+    line,
+    lit,
+    path,
+    place,
+    polygon,
+    radial,
+    rect,
+    rod,
+    shadow,
+    sparkle,
+    vertical,
+)
 from pictures.currencies import coin, gold_bar
-from pictures.interface.materials import HOLLOW, leaf, scattered, sparkle, stud
+from pictures.interface.materials import HOLLOW, leaf, scattered, stud
 
 
 def bar_heap(rows, scale):

@@ -6,9 +6,25 @@ from baker.font import typeface_file
 from baker.registry import add_picture, picture
 from kit import sheets
 from kit.palette import BARK, CREAM, GOLD, GRASS, INK, ORANGE, RED, STRAW, WHITE, WOOD, darker, lighter
-from kit.svg import blurred, circle, clipped, curve, ellipse, greyed, group, lit, path, place, polygon, rect, rod, star
+from kit.svg import (
+    blurred,
+    circle,
+    clipped,
+    curve,
+    ellipse,
+    greyed,
+    group,
+    lit,
+    path,
+    place,
+    polygon,
+    rect,
+    rod,
+    sparkle,
+    star,
+)
 from kit.svg import text, vertical
-from pictures.interface.materials import BUTTON_GREEN, SWITCHED_OFF, gloss, grain, leaf, round_key, sparkle, symbol
+from pictures.interface.materials import BUTTON_GREEN, SWITCHED_OFF, gloss, grain, leaf, round_key, symbol
 from pictures.title.plants import daisy, sunflower_head, wheat_ear
 
 LOGO_SIZE = (540, 170)

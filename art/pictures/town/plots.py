@@ -85,16 +85,17 @@ def for_sale_sign():
     )
 
 
-@picture("bthouse1.png", sheets.PLOTS, 44, 96)
+@picture("bthouse1.png", sheets.PLOTS, 36, 38)
 def ripe_marker():
-    """A sickle in a bubble. The clear lower half lifts it above the crop."""
-    return (
+    """A sickle in a bubble. It is small and low, so that a tap on it lands on its own field."""
+    bubble = (
         path("M16 35.5 A17.5 17.5 0 1 1 28 35.5 L22 44 Z", lit(GOLD))
         + circle(22, 19.2, 13.5, CREAM, stroke=None)
         + rod("M18.5 24 L14.5 29", WOOD, 2.6)
         + path("M17 23 Q28 25 28 17 Q27 11 18 9 Q32 7 33 17 Q33 29 19 26 Z", WHITE, stroke_width=1.4)
         + star(14, 15, 4.5, 1.4, GOLD, tips=4, stroke=None)
     )
+    return place(bubble, scale=36 / 44)
 
 
 def lock(number, aside):
