@@ -48,7 +48,8 @@ private:
         if (texture) return texture.get();
 
         const engine::Image image = source.takeImage();
-        texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+        texture.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
         SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.bytesPerRow());
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);

@@ -22,12 +22,12 @@ enum class Code : int {
     CheckAchievement = 50000,  ///< The value is its id.
 
     // The common dialogs and the town's own.
-    Name = 100,          ///< 1: renamed.
-    Settings = 1800,     ///< The value is a `SettingView::Result`.
-    SeedList = 200,      ///< The value is the crop chosen.
-    BuildingShop = 2014, ///< The value is the kind chosen.
-    Expansion = 20000,   ///< 1: a field was bought, 2: a lock.
-    Message = 30000,     ///< Only a tag: the message dialog answers through `DialogDelegate`.
+    Name = 100,           ///< 1: renamed.
+    Settings = 1800,      ///< The value is a `SettingView::Result`.
+    SeedList = 200,       ///< The value is the crop chosen.
+    BuildingShop = 2014,  ///< The value is the kind chosen.
+    Expansion = 20000,    ///< 1: a field was bought, 2: a lock.
+    Message = 30000,      ///< Only a tag: the message dialog answers through `DialogDelegate`.
 
     // Production.
     Orders = 2023,

@@ -84,7 +84,8 @@ void ArchiView::receiveUpdateArchi(ArchiObjectOpen& achievement) {
     showState(*listApp->findRow(achievement.id), achievement);
 
     for (std::size_t k = 0; k < achievement.it.size(); ++k) {
-        if (ItemObjectOpen* item = player->getItemOpenById(achievement.it[k])) addStock(item->count, achievement.itc[k]);
+        if (ItemObjectOpen* item = player->getItemOpenById(achievement.it[k]))
+            addStock(item->count, achievement.itc[k]);
     }
     delegate->save({Code::SaveItems});
 }

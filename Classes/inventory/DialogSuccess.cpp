@@ -1,7 +1,7 @@
 #include "inventory/DialogSuccess.h"
 
-#include "core/Diagnostics.h"
 #include "core/Canvas.h"
+#include "core/Diagnostics.h"
 #include "core/Figures.h"
 #include "core/state/ArchiObjectOpen.h"
 #include "core/widgets/Labels.h"

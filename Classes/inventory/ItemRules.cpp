@@ -22,7 +22,8 @@ void drawPrice(ItemObjectOpen& item, engine::Random& random) {
 std::vector<HeroObjectOpen*> goodsInside(const ItemObjectOpen& item, const PlayerClass& player) {
     std::vector<HeroObjectOpen*> goods;
     for (const auto& good : player.heroes) {
-        const bool isOfGroup = (item.type == FarmGoods && good->isFarmGood()) || (item.type == FactoryGoods && good->isFactoryGood());
+        const bool isOfGroup =
+            (item.type == FarmGoods && good->isFarmGood()) || (item.type == FactoryGoods && good->isFactoryGood());
         if (isOfGroup && good->lvr <= player.character->lv) goods.push_back(good.get());
     }
     return goods;

@@ -76,7 +76,8 @@ std::string requestBody(const GatewaySettings& settings, const Details& details,
 std::string masked(std::string_view answer, const GatewaySettings& settings, std::string_view pin) {
     const std::string searched = lowerCase(answer);
     std::string shown(answer);
-    for (const std::string& secret : {std::string(pin), percentEncoded(pin), settings.merchantPassword, passwordDigest(settings)}) {
+    for (const std::string& secret :
+         {std::string(pin), percentEncoded(pin), settings.merchantPassword, passwordDigest(settings)}) {
         const std::string wanted = lowerCase(secret);
         for (auto at = searched.find(wanted); at != std::string::npos; at = searched.find(wanted, at + 1)) {
             shown.replace(at, wanted.size(), wanted.size(), '*');
@@ -105,7 +106,8 @@ std::string credit(PlayerClass& player, int value) {
     const int amount = value / valuePerMoney;
     const auto* known = std::ranges::find(values, value);
     bool neverDoubled = false;
-    const int gain = character.topUp(amount, known == values.end() ? neverDoubled : character.isnap[known - values.begin()]);
+    const int gain =
+        character.topUp(amount, known == values.end() ? neverDoubled : character.isnap[known - values.begin()]);
     player.isads = false;
     return fmt::sprintf("Nạp thẻ %dVND thành công.Nhận %d%s vàng", value, amount, gain > amount ? " x2" : "");
 }

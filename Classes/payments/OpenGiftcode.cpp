@@ -27,7 +27,8 @@ constexpr int filledInLevel = 10;
 
 void OpenGiftcode::build() {
     addTitle(Text::GiftCode);
-    addButton(Text::Ok, {150, 40}, [this] { menuNap1Callback(); }, smallButton);
+    addButton(
+        Text::Ok, {150, 40}, [this] { menuNap1Callback(); }, smallButton);
     addImageButton(buttons, {"btfacebook.png"}, {275, 40}, [this] { menuNap2Callback(); });
     addImageButton(buttons, {"btguide.png"}, {365, 40}, [this] { menuGuideCallback(); });
     addCloseButton();
@@ -42,7 +43,8 @@ void OpenGiftcode::openList() {
         const Vec2 position{115 + 65 * static_cast<float>(slots.size()), 180};
         return *slots.emplace_back(&addItemSlot(buttons, position, *delegate, {.iconScale = 0.5F}));
     };
-    for (const Purse& purse : giftPurses) addSlot().showPicture(frames::ofCurrency(purse.currency), std::to_string(purse.amount));
+    for (const Purse& purse : giftPurses)
+        addSlot().showPicture(frames::ofCurrency(purse.currency), std::to_string(purse.amount));
     for (const int id : giftItems) addSlot().show(player->getItemOpenById(id), std::to_string(countPerItem));
     for (ItemSlot* slot : slots) slot->setGrade(giftGrade);
 

@@ -40,7 +40,8 @@ void OpenGoldNapthe::build() {
     for (int index = 0; const card::Network& network : card::networks) {
         const Vec2 position{80 + 127.5F * static_cast<float>(index % 3), index < 3 ? 315 : 250};
         const int type = ++index;
-        typeButtons.add(addImageButton(buttons, {network.frame, network.chosenFrame}, position, [this, type] { menuTypeCallback(type); }));
+        typeButtons.add(addImageButton(buttons, {network.frame, network.chosenFrame}, position,
+                                       [this, type] { menuTypeCallback(type); }));
     }
     addButton(Text::TopUp, {212.5, 40}, [this] { menuNap1Callback(); }, {.captionScale = 1});
     addCloseButton();
@@ -62,8 +63,8 @@ void OpenGoldNapthe::setValue(int index) {
     addPicture(panel, frames::ofPack(index + 1), {120, 375}, {.z = 5});
     addLabel(panel, fmt::sprintf("%dVND", value), {265, 380}, {.scale = 1, .color = colors::green});
     if (isDoubled) addPicture(panel, frames::doubleBadge, {40, 375}, {.z = 15});
-    displayTip(fmt::sprintf("%s%d%s%d%s", getText(Text::TopUp), value, getText(Text::TipFor), value / card::valuePerMoney,
-                            getText(isDoubled ? Text::TipUnitDoubled : Text::TipUnit)));
+    displayTip(fmt::sprintf("%s%d%s%d%s", getText(Text::TopUp), value, getText(Text::TipFor),
+                            value / card::valuePerMoney, getText(isDoubled ? Text::TipUnitDoubled : Text::TipUnit)));
 }
 
 void OpenGoldNapthe::displayTip(std::string_view text) {
@@ -113,7 +114,8 @@ void OpenGoldNapthe::ClientExec(const std::string& url, const std::string& pin, 
     const engine::Services& outside = engine::services();
     const GatewaySettings& settings = player->gateway.value();
     const card::Details details{card::networks.at(cardType - 1).name, pin, serial};
-    engine::HttpRequest request{url, card::requestBody(settings, details, currentTime(), outside.random), settings.caFile};
+    engine::HttpRequest request{url, card::requestBody(settings, details, currentTime(), outside.random),
+                                settings.caFile};
 
     // The answer may outlast the form, the town and even the root, so it holds on to none of them.
     auto onAnswer = [weakForm = weak_from_this(), weakRoot = rootOf(*this), state = player, settings,
@@ -136,7 +138,8 @@ void OpenGoldNapthe::onHttpRequestCompleted(const engine::HttpResponse& response
         pinBox->setText("");
         serialBox->setText("");
     }
-    if (const std::optional<int> value = card::chargedValue(response.body)) return naptheDelegate->OkNap(cardType, *value);
+    if (const std::optional<int> value = card::chargedValue(response.body))
+        return naptheDelegate->OkNap(cardType, *value);
 
     naptheDelegate->OpenMess(card::refusalMessage(response.body));
     setEnable(true);

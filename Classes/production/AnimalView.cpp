@@ -1,9 +1,9 @@
 #include "production/AnimalView.h"
 
 #include "core/state/PlayerClass.h"
+#include "core/widgets/Cards.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
-#include "core/widgets/Cards.h"
 #include "production/GoodCells.h"
 
 namespace velkandrum {

@@ -4,10 +4,10 @@
 
 #include "core/state/BuildingKind.h"
 #include "core/state/PlayerClass.h"
+#include "core/widgets/Cards.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
 #include "core/widgets/RuneClass.h"
-#include "core/widgets/Cards.h"
 #include "production/GoodCells.h"
 #include "production/NeedCells.h"
 #include "production/RunDisplay.h"

@@ -5,8 +5,8 @@
 #include "core/GameLayer.h"
 #include "core/state/BuildingKind.h"
 #include "core/state/PlayerClass.h"
-#include "core/widgets/PriceTag.h"
 #include "core/widgets/Cards.h"
+#include "core/widgets/PriceTag.h"
 
 namespace velkandrum {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/state/BuildingKind.h"
 #include "core/state/PlayerClass.h"
-#include "core/widgets/Pictures.h"
 #include "core/widgets/Cards.h"
+#include "core/widgets/Pictures.h"
 #include "production/GoodCells.h"
 
 namespace velkandrum {

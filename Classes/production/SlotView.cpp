@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/state/PlayerClass.h"
-#include "core/widgets/Labels.h"
 #include "core/widgets/Cards.h"
+#include "core/widgets/Labels.h"
 #include "production/RunDisplay.h"
 #include "production/Runs.h"
 

@@ -70,7 +70,8 @@ bool MapClass::selectFrom(const Cells& cells, Vec2 point) {
     if (isbuild) return false;
 
     const Vec2 mapPoint = toMapPoint(point);
-    const auto hit = std::ranges::find_if(cells, [&](const Node* cell) { return cell->boundingBox().contains(mapPoint); });
+    const auto hit =
+        std::ranges::find_if(cells, [&](const Node* cell) { return cell->boundingBox().contains(mapPoint); });
     if (hit == cells.end()) return false;
     houseselect = *hit;
     return true;

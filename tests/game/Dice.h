@@ -3,7 +3,6 @@
 #include <iterator>
 #include <random>
 
-
 namespace velkandrum {
 
 /// The test's own chance, apart from the game's draws. The same seed gives the same run.
@@ -23,7 +22,5 @@ public:
 private:
     std::mt19937 generator;
 };
-
-
 
 }  // namespace velkandrum

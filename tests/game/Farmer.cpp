@@ -54,7 +54,9 @@ void Farmer::tendTheFields() {
 }
 
 void Farmer::deliverOrders() {
-    const auto isWorthALook = [this](const auto& order) { return order->type == 0 || isDeliverable(*order, game.player()); };
+    const auto isWorthALook = [this](const auto& order) {
+        return order->type == 0 || isDeliverable(*order, game.player());
+    };
     if (std::ranges::none_of(game.player().quests, isWorthALook)) return;
 
     game.tapBuilding(BuildingKind::ordersBoard);
@@ -82,7 +84,8 @@ void Farmer::runThePen(int kind) {
 void Farmer::runTheFactory() {
     const PlayerClass& player = game.player();
     const auto isWanted = [&](const auto& good) {
-        return good->type >= HeroObjectOpen::firstFactoryType && shortfall(*good) > 0 && Needs(*good).areCovered(player);
+        return good->type >= HeroObjectOpen::firstFactoryType && shortfall(*good) > 0 &&
+               Needs(*good).areCovered(player);
     };
     const auto isOver = [this](const auto& slot) { return slot->ho != 0 && slot->time < game.outside.clock.now(); };
     const bool hasWork = std::ranges::any_of(player.heroes, isWanted) || std::ranges::any_of(player.factories, isOver);
@@ -95,14 +98,16 @@ void Farmer::runTheFactory() {
         constexpr std::array tabs{Text::TabBakery, Text::TabKitchen, Text::TabCrafts};
         game.tapButton(tabs.at(product->type - HeroObjectOpen::firstFactoryType));
         game.tapRow(product->id);
-        for (; isWanted(product) && game.button(Text::Produce).isEnabled(); ++factoryRuns) game.tapButton(Text::Produce);
+        for (; isWanted(product) && game.button(Text::Produce).isEnabled(); ++factoryRuns)
+            game.tapButton(Text::Produce);
     }
     close();
 }
 
 void Farmer::buyIfAffordable(int kindId) {
     const HouseObjectOpen& kind = *game.player().houses.find(kindId);
-    if (owns(kindId) || kind.lvr > game.character().lv || !game.character().canAfford(kind.currency(), kind.pricem)) return;
+    if (owns(kindId) || kind.lvr > game.character().lv || !game.character().canAfford(kind.currency(), kind.pricem))
+        return;
 
     const Tile site = Tile::ofIndex(findFreeGround(game.player(), kind));
     // The ghost is held by its middle, and snaps to the tile that its foot is over.

@@ -17,7 +17,8 @@ using Achievements = GameTest;
 TEST_F(Achievements, AClaimPaysOnceAndItsItemsSurviveACrash) {
     constexpr int levelTwo = 1;
     constexpr int levelFive = 3;
-    game.enterTown({.items = {{1, 0}, {2, 0}}, .prepare = [](PlayerClass& player) { player.archis.find(levelTwo)->isok = true; }});
+    game.enterTown(
+        {.items = {{1, 0}, {2, 0}}, .prepare = [](PlayerClass& player) { player.archis.find(levelTwo)->isok = true; }});
     game.tapBuilding(BuildingKind::trophyHall);
     EXPECT_TRUE(game.shows(Text::Claimable, &game.row(levelTwo)));
     for (const int id : {levelTwo, levelTwo, levelFive}) game.tapRow(id);

@@ -1,10 +1,9 @@
-#include "inventory/RankClass.h"
-
 #include <set>
 
 #include <gmock/gmock.h>
 
 #include "core/storage/SaveFiles.h"
+#include "inventory/RankClass.h"
 #include "tests/support/Fakes.h"
 
 namespace velkandrum {

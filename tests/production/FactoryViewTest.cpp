@@ -1,5 +1,4 @@
 #include "production/FactoryView.h"
-
 #include "tests/production/Production.h"
 
 namespace velkandrum {

@@ -1,5 +1,4 @@
 #include "production/PetView.h"
-
 #include "tests/production/Production.h"
 
 namespace velkandrum {

@@ -1,7 +1,6 @@
-#include "production/QuestView.h"
-
 #include "inventory/OpenLevelUp.h"
 #include "production/OrderCard.h"
+#include "production/QuestView.h"
 #include "tests/production/Production.h"
 
 namespace velkandrum {

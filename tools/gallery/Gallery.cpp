@@ -25,7 +25,8 @@ void render(const Screen& screen, const std::filesystem::path& folder) {
         for (const bool isVietnamese : {false, true}) {
             Game game(window);
             reach(game, screen, isVietnamese);
-            game.screenshot(folder / fmt::sprintf("%s-%s-%g.png", screen.name, isVietnamese ? "vi" : "en", window.width));
+            game.screenshot(folder /
+                            fmt::sprintf("%s-%s-%g.png", screen.name, isVietnamese ? "vi" : "en", window.width));
         }
     }
 }

@@ -26,8 +26,8 @@ void achievementBanner(Game& game) {
 }
 
 const Screens screens{
-    {"core-loading", loadingScreen},       {"core-menu", [](Game&) {}},
-    {"core-language", languageChooser},    {"core-announcements", announcements},
+    {"core-loading", loadingScreen},         {"core-menu", [](Game&) {}},
+    {"core-language", languageChooser},      {"core-announcements", announcements},
     {"core-achievement", achievementBanner},
 };
 

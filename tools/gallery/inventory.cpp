@@ -59,8 +59,8 @@ void levelUp(Game& game) {
 }
 
 const Screens screens{
-    {"inventory-bag", bag},         {"inventory-sell", selling},       {"inventory-open", opening},
-    {"inventory-shop", soldOut},    {"inventory-buy", buying},         {"inventory-achievements", achievements},
+    {"inventory-bag", bag},         {"inventory-sell", selling},     {"inventory-open", opening},
+    {"inventory-shop", soldOut},    {"inventory-buy", buying},       {"inventory-achievements", achievements},
     {"inventory-ranking", ranking}, {"inventory-level-up", levelUp},
 };
 

@@ -1,12 +1,14 @@
-#include "core/state/BuildingKind.h"
 #include "tests/production/Production.h"
+
+#include "core/state/BuildingKind.h"
 #include "tools/gallery/Gallery.h"
 
 namespace velkandrum::gallery {
 namespace {
 
 void wantGoods(PlayerClass& player) {
-    setOrder(player, 1, {{goods::egg, 40}, {goods::tea, 12}, {goods::bread, 14}, {goods::wheat, 125}, {goods::pizza, 9}});
+    setOrder(player, 1,
+             {{goods::egg, 40}, {goods::tea, 12}, {goods::bread, 14}, {goods::wheat, 125}, {goods::pizza, 9}});
     player.getQuestOpenById(1)->gold = 385;
     player.getQuestOpenById(1)->exp = 240;
 }
@@ -61,7 +63,10 @@ void lateOrders(Game& game) {
 const Screens screens{
     {"production-pen", pen},
     {"production-road", tradeRoad},
-    {"production-pets", [](Game& game) { visit(game, {BuildingKind::petHouse, 2}); }},
+    {"production-pets",
+     [](Game& game) {
+         visit(game, {BuildingKind::petHouse, 2});
+     }},
     {"production-factory-empty", emptyFactory},
     {"production-factory-busy", busyFactory},
     {"production-orders-first", firstOrders},

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/Diagnostics.h"
 #include "core/Canvas.h"
+#include "core/Diagnostics.h"
 #include "core/StorePack.h"
 #include "core/app/loading.h"
 #include "core/app/menu.h"
@@ -186,7 +186,8 @@ void GameControl::updateRechage(int code) {
 
 void GameControl::creditPack(int pack) {
     CharObject& character = *player->character;
-    const int gain = character.topUp(store::priceFigures[pack - 1] * store::moneyPerFigure, character.isnappc[pack - 1]);
+    const int gain =
+        character.topUp(store::priceFigures[pack - 1] * store::moneyPerFigure, character.isnappc[pack - 1]);
     saveData(player->characters);
     openMessage(fmt::sprintf("%s %d %s", getText(Text::PurchaseReceived), gain, getText(Text::PurchaseUnit)));
 }

@@ -17,7 +17,8 @@ constexpr std::size_t maxTypedNameBytes = 12;
 
 void OpenName::openList() {
     addTitle(Text::Rename);
-    addButton(Text::Ok, {212.5, 40}, [this] { menuNap1Callback(); }, smallButton);
+    addButton(
+        Text::Ok, {212.5, 40}, [this] { menuNap1Callback(); }, smallButton);
     addCloseButton();
     log::debug("dat ten 1");
 

@@ -22,7 +22,8 @@ CaptionButton& TownDialog::addButton(Text caption, Vec2 position, Callback onPre
 }
 
 CaptionButton& TownDialog::addDismissButton(Text caption, Vec2 position, const ButtonStyle& style) {
-    return addButton(caption, position, [this] { menuCloseCallback(); }, style);
+    return addButton(
+        caption, position, [this] { menuCloseCallback(); }, style);
 }
 
 ListApp& TownDialog::addList(const ListApp::Layout& layout) {

@@ -78,6 +78,8 @@ Table firstRunTable(const engine::Assets& assets, SaveKind kind) {
     return table;
 }
 
-bool isUsable(const Table& table, SaveKind kind) { return kind != SaveKind::Characters || !table.empty(); }
+bool isUsable(const Table& table, SaveKind kind) {
+    return kind != SaveKind::Characters || !table.empty();
+}
 
 }  // namespace velkandrum

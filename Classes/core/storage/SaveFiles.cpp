@@ -30,9 +30,13 @@ void updateFromList(Table& table, std::vector<std::shared_ptr<T>> unwritten) {
 SaveFiles::SaveFiles(const engine::Assets& assets, engine::WritableFolder& folder, PlayerClass& player)
     : assets(assets), folder(folder), player(player) {}
 
-int SaveFiles::characterId() const { return player.character ? player.character->id : 0; }
+int SaveFiles::characterId() const {
+    return player.character ? player.character->id : 0;
+}
 
-Table SaveFiles::load(SaveKind kind) { return SaveFile::load(assets, folder, kind, characterId()); }
+Table SaveFiles::load(SaveKind kind) {
+    return SaveFile::load(assets, folder, kind, characterId());
+}
 
 void SaveFiles::readSettings() {
     const Table table = load(SaveKind::Settings);
@@ -106,13 +110,27 @@ void SaveFiles::saveData(const std::vector<std::shared_ptr<CharObject>>& charact
     });
 }
 
-void SaveFiles::saveHeroOpen() { saveCatalogue(SaveKind::Goods, player.heroes); }
-void SaveFiles::saveItemOpen() { saveCatalogue(SaveKind::Items, player.items); }
-void SaveFiles::saveArchiOpen() { saveCatalogue(SaveKind::Achievements, player.archis); }
-void SaveFiles::saveHouseOpen() { saveCatalogue(SaveKind::BuildingKinds, player.houses); }
-void SaveFiles::saveQuestOpen() { saveCatalogue(SaveKind::Orders, player.quests); }
-void SaveFiles::saveFactoryOpen() { saveCatalogue(SaveKind::FactorySlots, player.factories); }
-void SaveFiles::saveAnimalOpen() { saveCatalogue(SaveKind::PenSlots, player.animals); }
+void SaveFiles::saveHeroOpen() {
+    saveCatalogue(SaveKind::Goods, player.heroes);
+}
+void SaveFiles::saveItemOpen() {
+    saveCatalogue(SaveKind::Items, player.items);
+}
+void SaveFiles::saveArchiOpen() {
+    saveCatalogue(SaveKind::Achievements, player.archis);
+}
+void SaveFiles::saveHouseOpen() {
+    saveCatalogue(SaveKind::BuildingKinds, player.houses);
+}
+void SaveFiles::saveQuestOpen() {
+    saveCatalogue(SaveKind::Orders, player.quests);
+}
+void SaveFiles::saveFactoryOpen() {
+    saveCatalogue(SaveKind::FactorySlots, player.factories);
+}
+void SaveFiles::saveAnimalOpen() {
+    saveCatalogue(SaveKind::PenSlots, player.animals);
+}
 
 void SaveFiles::saveTile() {
     rewrite(SaveKind::Tiles, [this](SaveFile& file) {

@@ -21,6 +21,8 @@ std::string saveNameOf(SaveKind kind, int characterId) {
     return fmt::sprintf("\\velkandrum5%s_%d.xml", stemOf(kind), characterId);
 }
 
-std::string assetNameOf(SaveKind kind) { return fmt::sprintf("velkandrum5%s.xml", stemOf(kind)); }
+std::string assetNameOf(SaveKind kind) {
+    return fmt::sprintf("velkandrum5%s.xml", stemOf(kind));
+}
 
 }  // namespace velkandrum

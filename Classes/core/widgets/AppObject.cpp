@@ -14,7 +14,8 @@ void AppObject::setDelegate(ActionDelegate& receiver, Code buttonCode) {
 }
 
 void AppObject::addButton(ButtonFrames pictures, Text caption, Vec2 position, bool enabled) {
-    button = &addCaptionButton(addMenu(*this, 5), "", position, [this] { menuButtonCallback(); }, {.pictures = pictures});
+    button =
+        &addCaptionButton(addMenu(*this, 5), "", position, [this] { menuButtonCallback(); }, {.pictures = pictures});
     if (caption > Text{}) setButtonText(caption);
     setEnable(enabled);
 }

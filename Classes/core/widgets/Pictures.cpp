@@ -21,8 +21,8 @@ Sprite& addPicture(Node& parent, std::string_view frame, Vec2 position, const Pi
 
 void shrinkToFit(Node& picture, Size room) {
     const Size size = picture.contentSize();
-    picture.setScale(std::min(room.width / std::max(size.width, room.width),
-                              room.height / std::max(size.height, room.height)));
+    picture.setScale(
+        std::min(room.width / std::max(size.width, room.width), room.height / std::max(size.height, room.height)));
 }
 
 void showOrderMarker(Node& parent, Vec2 position, const PlayerClass& player, const HeroObjectOpen& good) {

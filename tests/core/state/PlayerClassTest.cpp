@@ -1,10 +1,9 @@
-#include "core/state/PlayerClass.h"
-
 #include <climits>
 
 #include <gtest/gtest.h>
 
 #include "core/state/Experience.h"
+#include "core/state/PlayerClass.h"
 
 namespace velkandrum {
 namespace {

@@ -1,6 +1,6 @@
-#include "core/storage/NameList.h"
-
 #include <gmock/gmock.h>
+
+#include "core/storage/NameList.h"
 
 namespace velkandrum {
 namespace {

@@ -1,10 +1,9 @@
-#include "core/storage/SaveFiles.h"
-
 #include <algorithm>
 
 #include <gmock/gmock.h>
 
 #include "core/storage/LoadClass.h"
+#include "core/storage/SaveFiles.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/SilentRoot.h"
@@ -23,7 +22,9 @@ using testing::Not;
 constexpr std::array kindsReadAtStart{Settings,     Characters,    Worlds, Tiles,        Goods,   Items,
                                       Achievements, BuildingKinds, Orders, FactorySlots, PenSlots};
 
-std::string tableOf(const std::string& records) { return "<at>" + records + "</at>"; }
+std::string tableOf(const std::string& records) {
+    return "<at>" + records + "</at>";
+}
 
 std::string buildingKind(int id, int type) {
     return fmt::format(R"(<a id="{}" type="{}" lvr="2" pricem="0" ism="1" hoa="0" count="7" countexist="7"/>)", id,

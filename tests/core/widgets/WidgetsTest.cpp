@@ -29,7 +29,8 @@ protected:
     ListApp& addListOfTenRows(bool noTouchSelect) {
         ListApp& list = add<ListApp>();
         list.setDelegate(town);
-        list.setTable({.window = {{20, 20}, {660, 335}}, .cell = {660, 75}, .vertical = true, .noTouchSelect = noTouchSelect});
+        list.setTable(
+            {.window = {{20, 20}, {660, 335}}, .cell = {660, 75}, .vertical = true, .noTouchSelect = noTouchSelect});
         for (int id = 1; id <= 10; ++id) {
             AppObject& row = list.addRow(id, "mvlistbig.png");
             row.setDelegate(town, Code::AchievementClaim);
@@ -48,7 +49,8 @@ TEST_F(Widgets, AListReportsItsFirstRowATouchedRowAndARowsButton) {
     list.setPro(true);
     game.tapAt({100, 355 - 3.5F * 75});
     game.tapRow(10);
-    EXPECT_THAT(town.reports, ElementsAre(Report{Code::List, 1}, Report{Code::List, 4}, Report{Code::AchievementClaim, 10}));
+    EXPECT_THAT(town.reports,
+                ElementsAre(Report{Code::List, 1}, Report{Code::List, 4}, Report{Code::AchievementClaim, 10}));
 }
 
 TEST_F(Widgets, ARowSwitchedOffByItsOwnerOutlastsTheListsSwitch) {

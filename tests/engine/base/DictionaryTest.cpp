@@ -1,6 +1,6 @@
-#include "engine/base/Dictionary.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/base/Dictionary.h"
 
 namespace engine {
 namespace {
