@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include <fmt/printf.h>
 
 #include "core/Code.h"
 #include "core/Text.h"
@@ -28,6 +31,11 @@ public:
 
     /// Opens the message dialog above all others: a notice, or with `twoButtons` a confirmation.
     virtual void viewDialog(Question type, int value, std::string_view text, bool twoButtons) = 0;
+
+    /// Such as "Price: 20".
+    std::string captioned(Text caption, std::int64_t number) const {
+        return fmt::sprintf("%s: %d", getText(caption), number);
+    }
 
     /// Has the town show that part of its top bar anew.
     void refresh(TopBarPart part) { actionDelegate(Code::Refresh, static_cast<int>(part)); }

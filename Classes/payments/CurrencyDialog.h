@@ -13,7 +13,9 @@ class CurrencyDialog : public ParentDialog {
 protected:
     /// A pack's button reports `packCode` with the pack's id. For `levelSeparator` see `VipPanel`.
     CurrencyDialog(Code code, Code packCode, std::string_view levelSeparator)
-        : ParentDialog(code, DialogFrame::large), packCode(packCode), levelSeparator(levelSeparator) {}
+        : ParentDialog(code, DialogFrame::large, {.farewell = farewell::none}),
+          packCode(packCode),
+          levelSeparator(levelSeparator) {}
 
     void build() override;
 

@@ -1,7 +1,9 @@
 #include "payments/OpenCave.h"
 
+#include "core/Diagnostics.h"
 #include "core/Time.h"
 #include "core/state/CharObject.h"
+#include "core/widgets/AmountLine.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
 #include "engine/app/Engine.h"
@@ -24,19 +26,17 @@ const Find& drawFind(engine::Random& random) {
 }  // namespace
 
 void OpenCave::build() {
-    log::debug("---hd 1--");
+    logMarks({"---hd 1--", "---hd 2--", "---hd 3--"});
     addTitle(Text::Cave);
     addLabel(panel, getText(Text::CaveNote), {350, 145}, {.color = colors::red});
     addPicture(panel, "mvruouct.png", {170, 260});
 
-    log::debug("---hd 2--");
     oneDrawButton = &addOffer(oneDraw, Text::DrawOnce, 280, [this] { menuHero1Callback(); });
     addOffer(tenDraws, Text::DrawTen, 420, [this] { menuHero1_10Callback(); });
     addCloseButton();
     countdown = &addLabel(panel, "", {280, 30}, {.color = colors::red, .z = 600});
     showCountdown();
 
-    log::debug("---hd 3--");
     listApp =
         &addList({.window = {{290, 180}, {380, 185}}, .cell = {380, 40}, .vertical = true, .listId = Code::CaveList});
     schedule(1, [this] { updateSecond(); });
@@ -44,8 +44,8 @@ void OpenCave::build() {
 }
 
 CaptionButton& OpenCave::addOffer(Purchase purchase, Text caption, float x, Callback onPress) {
-    const Label& price = addLabel(panel, std::to_string(purchase.price), {x, 120});
-    addPicture(panel, frames::ofCurrency(Currency::Money), {x + 20 + shownWidth(price) / 2, 115}, {.scale = 0.5F});
+    AmountLine price(addLabel(panel, "", {x, 120}), frames::ofCurrency(Currency::Money), 115);
+    price.show(std::to_string(purchase.price));
     return addButton(caption, {x, 70}, std::move(onPress));
 }
 

@@ -1,5 +1,6 @@
 #include "payments/OpenGiftcode.h"
 
+#include "core/Diagnostics.h"
 #include "core/bridge/InterfaceJNI.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/ItemSlot.h"
@@ -26,15 +27,14 @@ constexpr int filledInLevel = 10;
 }  // namespace
 
 void OpenGiftcode::build() {
+    logMarks({"dat ten 1", "dat ten 2"});
     addTitle(Text::GiftCode);
     addButton(
         Text::Ok, {150, 40}, [this] { menuNap1Callback(); }, smallButton);
     addImageButton(buttons, {"btfacebook.png"}, {275, 40}, [this] { menuNap2Callback(); });
     addImageButton(buttons, {"btguide.png"}, {365, 40}, [this] { menuGuideCallback(); });
     addCloseButton();
-    log::debug("dat ten 1");
     openList();
-    log::debug("dat ten 2");
 }
 
 void OpenGiftcode::openList() {
@@ -46,7 +46,10 @@ void OpenGiftcode::openList() {
     for (const Purse& purse : giftPurses)
         addSlot().showPicture(frames::ofCurrency(purse.currency), std::to_string(purse.amount));
     for (const int id : giftItems) addSlot().show(player->getItemOpenById(id), std::to_string(countPerItem));
-    for (ItemSlot* slot : slots) slot->setGrade(giftGrade);
+    for (ItemSlot* slot : slots) {
+        slot->setGrade(giftGrade);
+        slot->setEnabled(false);
+    }
 
     codeBox = &addTextBox(getText(Text::GiftCode), {212.5, 100});
     if (character().lv >= filledInLevel) codeBox->setText(giftCodes::second);
@@ -66,8 +69,8 @@ void OpenGiftcode::menuNap1Callback() {
     if (!checkName(codeBox->text())) return setEnable(true);
 
     for (const Purse& purse : giftPurses) character().earn(purse.currency, purse.amount);
+    logMarks({"1", "2"});
     for (const int id : giftItems) {
-        log::debug("%d", id);
         if (ItemObjectOpen* item = player->getItemOpenById(id)) addStock(item->count, countPerItem);
     }
     character().isgiftcode = true;

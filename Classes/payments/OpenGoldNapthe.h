@@ -12,7 +12,7 @@ namespace velkandrum {
 /// and a refusal through `OpenMess`. A charge that outlasts the form is credited and saved all the same.
 class OpenGoldNapthe : public ChildDialog {
 public:
-    OpenGoldNapthe() : ChildDialog(DialogFrame::tall.titledAt({80, 420})) {}
+    OpenGoldNapthe() : ChildDialog(DialogFrame::tall.titledAt({80, 420}), {.farewell = farewell::none}) {}
 
     /// Shows the offer for that entry of `card::values`. What is credited is the value that the gateway reports.
     void setValue(int index);

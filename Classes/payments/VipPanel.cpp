@@ -34,6 +34,7 @@ constexpr std::array<VipStep, 9> ladder{{
 constexpr int topLevel = static_cast<int>(ladder.size());
 constexpr int moneyPerLevel = 250;
 constexpr int countPerReward = 5;
+constexpr SlotStyle rewardStyle{.scale = 0.75F, .iconScale = 0.5F, .countColor = colors::magenta};
 
 }  // namespace
 
@@ -50,19 +51,16 @@ VipPanel::VipPanel(ActionDelegate& town, PlayerClass& state, std::string_view le
 void VipPanel::viewUI() {
     badge = &addPicture(*this, "vip0.png", {600, 330});
     levelLine = &addLabel(*this, "", {600, 280});
-    neededLine = addAmountLine(250);
-    boughtLine = addAmountLine(220);
-    for (float x = 540; ItemSlot * &slot : rewardSlots) {
-        slot =
-            &addItemSlot(*this, {x, 170}, delegate, {.scale = 0.75F, .iconScale = 0.5F, .countColor = colors::magenta});
-        x += 55;
+    neededLine.emplace(addAmountLine(250));
+    boughtLine.emplace(addAmountLine(220));
+    for (std::size_t i = 0; i < rewardSlots.size(); ++i) {
+        rewardSlots[i] = &addItemSlot(*this, {540 + 55 * i, 170}, delegate, rewardStyle);
     }
     getButton = &addCaptionButton(*this, delegate.getText(Text::Collect), {600, 100}, [this] { menuGetCallback(); });
 }
 
-VipPanel::AmountLine VipPanel::addAmountLine(float y) {
-    return {&addLabel(*this, "", {600, y}),
-            &addPicture(*this, frames::ofCurrency(Currency::Money), {600, y - 5}, {.scale = 0.5F})};
+AmountLine VipPanel::addAmountLine(float y) {
+    return {addLabel(*this, "", {600, y}), frames::ofCurrency(Currency::Money), y - 5, 14};
 }
 
 void VipPanel::updateUI() {
@@ -73,21 +71,15 @@ void VipPanel::updateUI() {
     badge->setFrame(fmt::sprintf("vip%d.png", nextLevel - 1));
     levelLine->setText(isAtTop() ? delegate.getText(Text::TopVip)
                                  : fmt::sprintf("%s%s%d", delegate.getText(Text::NextVip), levelSeparator, nextLevel));
-    show(neededLine, Text::VipNeeded, needed);
-    neededLine.label->setColor(colors::ofRequirement(character.countnap >= needed));
-    show(boughtLine, Text::ToppedUp, character.countnap);
+    neededLine->show(isAtTop() ? "" : delegate.captioned(Text::VipNeeded, needed),
+                     colors::ofRequirement(character.countnap >= needed));
+    boughtLine->show(isAtTop() ? "" : delegate.captioned(Text::ToppedUp, character.countnap));
 
     const VipStep step = isAtTop() ? VipStep{} : ladder.at(character.vip);
     for (std::size_t i = 0; i < rewardSlots.size(); ++i) {
         rewardSlots[i]->show(player.getItemOpenById(step.items[i]), std::to_string(countPerReward));
     }
     updateClaimButton();
-}
-
-void VipPanel::show(const AmountLine& line, Text caption, int amount) {
-    line.label->setText(isAtTop() ? "" : fmt::sprintf("%s: %d", delegate.getText(caption), amount));
-    line.icon->setX(line.label->x() + shownWidth(*line.label) / 2 + 14);
-    line.icon->setVisible(!isAtTop());
 }
 
 bool VipPanel::isAtTop() const {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
-#include "core/EngineNames.h"
-#include "core/Text.h"
+#include "core/widgets/AmountLine.h"
 
 namespace velkandrum {
 
@@ -25,17 +25,10 @@ public:
     void updateClaimButton();
 
 private:
-    /// A text followed by the `money` icon.
-    struct AmountLine {
-        Label* label = nullptr;
-        Sprite* icon = nullptr;
-    };
-
     void viewUI();
     AmountLine addAmountLine(float y);
 
     void updateUI();
-    void show(const AmountLine& line, Text caption, int amount);
     bool isAtTop() const;
 
     void menuGetCallback() { receiveGiftNapthe(); }
@@ -47,8 +40,8 @@ private:
 
     Sprite* badge = nullptr;
     Label* levelLine = nullptr;
-    AmountLine neededLine;
-    AmountLine boughtLine;
+    std::optional<AmountLine> neededLine;
+    std::optional<AmountLine> boughtLine;
     std::array<ItemSlot*, 3> rewardSlots{};
     MenuItem* getButton = nullptr;
 };

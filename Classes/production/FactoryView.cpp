@@ -44,7 +44,7 @@ void FactoryView::build() {
     openlistmapfac();
     menuTypeCallback(1);
 
-    schedule(tickSeconds, [this] { updateSecond(); });
+    schedule(1, [this] { updateSecond(); });
     open();
 }
 
@@ -98,8 +98,8 @@ void FactoryView::updateUI(const HeroObjectOpen& good) {
 
     productPicture->setFrame(frameOf(&good));
     inputCells->show(inputs, *player);
-    feeLine->show(fmt::sprintf("%s: %d", getText(Text::Cost), good.gold), colors::ofRequirement(canPay));
-    timeLine->show(fmt::sprintf("%s: %d", getText(Text::MakingTime), good.timethuhoach));
+    feeLine->show(captioned(Text::Cost, good.gold), colors::ofRequirement(canPay));
+    timeLine->show(captioned(Text::MakingTime, good.timethuhoach));
     produceButton->setEnabled(canPay && inputs.areCovered(*player));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Diagnostics.h"
 #include "core/GameLayer.h"
 #include "core/state/BuildingKind.h"
 #include "core/state/PlayerClass.h"
@@ -26,13 +27,11 @@ void PetView::setPlayer(PlayerClass& state, HouseObject& house) {
 }
 
 void PetView::build() {
+    logMarks({"1111", "1112"});
     addBuildingTitle(BuildingKind::petHouse);
     addCloseButton();
-    log::debug("1111");
-
     list = &addList({.window = {{20, 108}, {760, 120}}, .cell = {105, 120}});
     openWorld();
-    log::debug("1112");
     open();
 }
 

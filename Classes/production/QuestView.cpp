@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Diagnostics.h"
 #include "core/state/BuildingKind.h"
 #include "core/state/Experience.h"
 #include "core/state/PlayerClass.h"
@@ -24,16 +25,14 @@ Vec2 placeOfCard(std::size_t position) {
 }  // namespace
 
 void QuestView::build() {
+    logMarks({"---hd 1--", "---hd 2--", "---hd 3--"});
     addPicture(panel, "formviewct.png", {510, 234}).setScaleX(0.9F);
     addBuildingTitle(BuildingKind::ordersBoard);
     deliverButton = &addButton(Text::Deliver, {610, 40}, [this] { menuOkCallback(); });
     deliverButton->setEnabled(false);
     addCloseButton();
-    log::debug("---hd 1--");
     iniView();
-    log::debug("---hd 2--");
     openQuest();
-    log::debug("---hd 3--");
     open();
 }
 
@@ -95,23 +94,19 @@ void QuestView::updateUI(const QuestObjectOpen& order) {
 }
 
 void QuestView::menuOkCallback() {
-    log::debug("1");
+    logMarks({"1", "2", "3", "4", "5", "6"});
     QuestObjectOpen& order = selectedCard->order;
     Needs(order).takeFromStock(*player);
-    log::debug("2");
     character().earn(Currency::Gold, order.gold);
     const bool hasRisen = gainExperience(character().lv, character().exp, order.exp);
-    log::debug("3");
     delegate->refresh(TopBarPart::Balances);
     delegate->refresh(TopBarPart::Level);
     delegate->save({Code::SaveCharacters, Code::SaveGoods});
-    log::debug("4");
+
     addNew(order);
     delegate->save({Code::SaveOrders});
-    log::debug("5");
     updateShopItem();
     checkEnable();
-    log::debug("6");
     if (hasRisen) reportLevelRise();
 }
 

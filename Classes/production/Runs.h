@@ -6,10 +6,7 @@
 /// The rules that the timed runs of the pens, the trade road and the factory have in common.
 namespace velkandrum {
 
-/// How often an open dialog looks at its runs. Nothing else ever collects one.
-inline constexpr float tickSeconds = 1;
-
-/// A run lasts through the second at which it ends.
+/// A run lasts through the second at which it ends. Only its open dialog ever collects it.
 constexpr bool isRunOver(engine::UnixTime end, engine::UnixTime now) {
     return now > end;
 }

@@ -44,7 +44,7 @@ void SlotView::build() {
     openlistmapfac();
     trace("3");
 
-    schedule(tickSeconds, [this] { updateSecond(); });
+    schedule(1, [this] { updateSecond(); });
     open();
 }
 

@@ -1,3 +1,4 @@
+#include "core/widgets/ItemSlot.h"
 #include "engine/widgets/TextBox.h"
 #include "payments/GiftCodes.h"
 #include "payments/OpenGiftcode.h"
@@ -46,6 +47,13 @@ TEST_F(GiftCode, IsFilledInFromLevelTenAndSkipsAMissingItem) {
     game.tapButton(Text::Ok);
     EXPECT_EQ(game.character().money, 100);
     EXPECT_EQ(game.item(2).count, 3);
+}
+
+TEST_F(GiftCode, TheGiftsOnShowTakeNoTap) {
+    game.enterTown();
+    openGiftCode(game);
+    game.tap(*game.findAll<ItemSlot>().at(3));
+    EXPECT_FALSE(game.shows(game.item(2).des));
 }
 
 TEST_F(GiftCode, ClosingKeepsTheOfferAndTakesTheBannerAway) {

@@ -57,7 +57,7 @@ void ControlButtonPlay::press(Sprite& button, PlayCode command) {
 
 void ControlButtonPlay::effDisplay(Sprite& button) {
     button.setScale(1);
-    pulse(button, pressedScale, 1);
+    vlDisplay(button, pressedScale, 1);
 }
 
 }  // namespace velkandrum

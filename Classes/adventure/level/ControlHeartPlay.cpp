@@ -22,7 +22,7 @@ void ControlHeartPlay::addHeartControl(Node& node) {
 void ControlHeartPlay::changeLives(int change) {
     lives += change;
     heartLabel->setText(livesText());
-    pulse(*heartLabel, 1.2F, labelScale);
+    vlDisplay(*heartLabel, 1.2F, labelScale);
 }
 
 std::string ControlHeartPlay::livesText() const {

@@ -6,7 +6,7 @@ namespace velkandrum {
 
 using namespace engine::action;
 
-void pulse(Node& node, float peak, float rest) {
+void vlDisplay(Node& node, float peak, float rest) {
     node.stopAllActions();
     runOnce(node, sequence(scaleTo(0.15F, peak), scaleTo(0.15F, rest)));
 }

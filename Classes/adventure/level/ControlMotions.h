@@ -4,8 +4,8 @@
 
 namespace velkandrum {
 
-/// In place of the node's other actions: swells it to `peak` and lets it settle at `rest`, in 0.3 s.
-void pulse(Node& node, float peak, float rest);
+/// The pulse. In place of the node's other actions, it swells it to `peak` and lets it settle at `rest`, in 0.3 s.
+void vlDisplay(Node& node, float peak, float rest);
 
 /// Three ever smaller hops that begin and end at `ground`.
 engine::Action bounce(Vec2 ground);

@@ -24,7 +24,7 @@ void ControlScorePlay::addStarControl(Node& node) {
 
 void ControlScorePlay::updateScore(int amount) {
     addCapped(player->playcoin, amount, maxBalance);
-    pulse(*scoreLabel, 1.5F, labelScale);
+    vlDisplay(*scoreLabel, 1.5F, labelScale);
     if (player->playcoin > 0 && player->playcoin % coinsPerLife == 0) controlHeart->addHeart();
 }
 

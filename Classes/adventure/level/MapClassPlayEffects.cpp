@@ -31,6 +31,10 @@ std::string_view effectPicture(int kind) {
     }
 }
 
+void playerRunFinish(Node& picture) {
+    picture.removeFromParent();
+}
+
 void onMovementEventSkill(Figure& figure, MovementEvent event, std::string_view /*movementName*/) {
     if (event != MovementEvent::Completed) return;
     log::debug("remove skill");
@@ -53,7 +57,8 @@ void MapClassPlay::addSkill2(int kind, Vec2 position) const {
     const bool isCoin = kind == risingCoin;
     Sprite& picture = addPicture(*mapbg, effectPicture(kind), position, {.z = isCoin ? RisingCoin : Tiles});
     const engine::Action swell = sequence(scaleTo(0.25F, 1.3F), scaleTo(0.25F, 1));
-    picture.run(sequence(spawn(fadeTo(0.5F, 10), swell, moveBy(0.5F, {0, isCoin ? 100 : 40})), removeSelf()));
+    picture.run(sequence(spawn(fadeTo(0.5F, 10), swell, moveBy(0.5F, {0, isCoin ? 100 : 40})),
+                         call([&picture] { playerRunFinish(picture); })));
 }
 
 void MapClassPlay::playerRun(std::string_view prefix, int count, Sprite& sprite, bool loop,

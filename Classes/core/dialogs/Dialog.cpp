@@ -71,7 +71,7 @@ engine::Action Dialog::slide(float destination, float secondsToOvershoot) const 
 
 void Dialog::onRemoved() {
     if (options.banner != Banner::None) InterfaceJNI::removeAds();
-    log::debug(options.farewell);
+    if (options.farewell != farewell::none) log::debug(options.farewell);
 }
 
 void Dialog::addTitle(std::string_view text) {

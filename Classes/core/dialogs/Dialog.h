@@ -12,6 +12,7 @@ enum class Banner { None, First, Second };
 
 /// The diagnostic lines with which dialogs take their leave.
 namespace farewell {
+inline constexpr std::string_view none;
 inline constexpr std::string_view usual = "remove putname game";
 inline constexpr std::string_view itemView = "REMOVE ITEM VIEW INFO GAME";
 }  // namespace farewell

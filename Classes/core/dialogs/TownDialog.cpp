@@ -4,10 +4,6 @@
 
 namespace velkandrum {
 
-std::string TownDialog::captioned(Text caption, std::int64_t number) const {
-    return fmt::sprintf("%s: %d", getText(caption), number);
-}
-
 CharObject& TownDialog::character() const {
     return *player->character;
 }

@@ -24,8 +24,7 @@ protected:
     void closefinish() override { report(0); }
 
     const std::string& getText(Text id) const { return delegate->getText(id); }
-    /// Such as "Price: 20".
-    std::string captioned(Text caption, std::int64_t number) const;
+    std::string captioned(Text caption, std::int64_t number) const { return delegate->captioned(caption, number); }
     CharObject& character() const;
 
     using Dialog::addTitle;

@@ -12,6 +12,10 @@ constexpr std::string_view lockFrame = "mvitemlock.png";
 constexpr int blankGrade = 0;
 constexpr int plainGrade = 1;
 
+void menuItemControlCallback(ActionDelegate& town, const ItemObjectOpen& item) {
+    town.openMessage(item.des);
+}
+
 }  // namespace
 
 ItemSlot::ItemSlot(const SlotStyle& style) : itemScale(style.iconScale) {
@@ -57,7 +61,7 @@ ItemSlot& addItemSlot(Menu& menu, Vec2 position, std::function<void(const ItemOb
 
 ItemSlot& addItemSlot(Menu& menu, Vec2 position, ActionDelegate& town, const SlotStyle& style) {
     return addItemSlot(
-        menu, position, [&town](const ItemObjectOpen& item) { town.openMessage(item.des); }, style);
+        menu, position, [&town](const ItemObjectOpen& item) { menuItemControlCallback(town, item); }, style);
 }
 
 }  // namespace velkandrum
