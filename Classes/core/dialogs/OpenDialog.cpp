@@ -8,7 +8,8 @@ void OpenDialog::setItem(Question question, int subject, std::string_view text, 
     type = question;
     value = subject;
 
-    addLabel(panel, text, {207.5, 170}, {.lineWidth = 537.5F, .z = 600});
+    // A full line is a little wider than the panel.
+    shrinkToWidth(addLabel(panel, text, {207.5, 170}, {.lineWidth = 537.5F, .z = 600}), 375);
     if (twoButtons) {
         addButton(Text::Ok, {145, 40}, [this] { menuNap1Callback(); });
         addDismissButton(Text::Cancel, {280, 40});
