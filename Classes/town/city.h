@@ -68,7 +68,7 @@ private:
 
     void addButtons();
     MenuItem& addButton(std::string_view frame, Vec2 position, void (city::*callback)());
-    Label& decorateRewardButton(MenuItem& button, Text caption, bool isFirst);
+    Label& decorateRewardButton(MenuItem& button, Text caption, bool isFirst) const;
     /// Offers or withdraws the top-up, gift-code and reward buttons.
     void setEtendEnable(bool enable);
     void offerDueRewards();

@@ -74,7 +74,7 @@ MenuItem& city::addButton(std::string_view frame, Vec2 position, void (city::*ca
     return addImageButton(*buttons, {frame}, position, std::bind_front(callback, this));
 }
 
-Label& city::decorateRewardButton(MenuItem& button, Text caption, bool isFirst) {
+Label& city::decorateRewardButton(MenuItem& button, Text caption, bool isFirst) const {
     addPicture(button, frames::ofCurrency(Currency::Money), {47.5, 60});
     addLabel(button, getText(caption), {47.5, 20}, {.scale = 0.7F});
     return addNumber(button, socialRewardText(isFirst), {47.5, 95}, {.scale = 0.8F});

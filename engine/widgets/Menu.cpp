@@ -1,5 +1,6 @@
 #include "engine/widgets/Menu.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -11,18 +12,18 @@ void Menu::setEnabled(bool isEnabled) {
 
 Responder::Claim Menu::touchBegan(const Touch& touch) {
     if (!acceptsTouches) return Claim::Ignore;
-    for (auto child = children().rbegin(); child != children().rend(); ++child) {
-        auto item = std::dynamic_pointer_cast<MenuItem>(*child);
-        if (!item || !answers(*item, touch)) continue;
+    const auto frontmost = std::find_if(children().rbegin(), children().rend(), [&](const auto& child) {
+        const auto* item = dynamic_cast<const MenuItem*>(child.get());
+        return item && answers(*item, touch);
+    });
+    if (frontmost == children().rend()) return Claim::Ignore;
 
-        // A second finger does nothing, but must not reach what lies behind the button either.
-        if (pressedItem) return Claim::Take;
-        pressedItem = std::move(item);
-        pressingTouch = touch.id;
-        pressedItem->setSelected(true);
-        return Claim::Take;
-    }
-    return Claim::Ignore;
+    // A second finger does nothing, but must not reach what lies behind the button either.
+    if (pressedItem) return Claim::Take;
+    pressedItem = std::static_pointer_cast<MenuItem>(*frontmost);
+    pressingTouch = touch.id;
+    pressedItem->setSelected(true);
+    return Claim::Take;
 }
 
 void Menu::touchMoved(const Touch& touch) {

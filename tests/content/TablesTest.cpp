@@ -241,7 +241,7 @@ TEST_F(Tables, BuyingAnItemToSellWhatIsInsideDoesNotPay) {
 
             int prices = 0;
             for (const Row good : inside) prices += number(good, "price");
-            const auto meanWorth = prices * number(item, "vl") / std::ssize(inside);
+            const auto meanWorth = prices * number(item, "vl") / static_cast<int>(inside.size());
             EXPECT_LT(meanWorth, lowestShopPrice) << text(item, "nameen") << " at level " << level;
         }
     }

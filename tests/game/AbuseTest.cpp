@@ -34,6 +34,13 @@ void saveVersion(Game& game, int version) {
     game.root().saveTown();
 }
 
+[[noreturn]] void saveUntilKilled(Game& game) {
+    while (true) {
+        saveVersion(game, 1);
+        saveVersion(game, 2);
+    }
+}
+
 void expectEachIsOldOrNew(const Files& found, const Files& older, const Files& newer) {
     ASSERT_EQ(found.size(), older.size());
     for (const auto& [name, content] : found)
@@ -124,7 +131,7 @@ TEST_P(Abuse, AKillWhileSavingLeavesEachFileOldOrNew) {
     for (int round = rounds(48, 1000); round > 0 && !HasFailure(); --round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (int saves = 0; saver == 0; ++saves) saveVersion(game, 1 + saves % 2);
+        if (saver == 0) saveUntilKilled(game);
         std::this_thread::sleep_for(std::chrono::microseconds(dice.roll(0, 60'000)));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);

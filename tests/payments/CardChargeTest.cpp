@@ -27,7 +27,7 @@ TEST(Split, KeepsEmptyPiecesExceptAtTheEnd) {
 }
 
 TEST(CardCharge, OnlyAnExactSuccessChargesAndAnOddValueCountsAsTheSmallest) {
-    const std::pair<const char*, std::optional<int>> cases[]{
+    const std::vector<std::pair<const char*, std::optional<int>>> cases{
         {"00||||||||||500000|more", 500'000},
         {"00", 10'000},
         {"00||||||||||30000", 10'000},

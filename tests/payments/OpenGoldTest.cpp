@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(Gateway, UnusableSettingsStopTheStartBeforeTheWindowOpens) {
-    const std::pair<std::string, const char*> cases[]{
+    const std::vector<std::pair<std::string, const char*>> cases{
         {"<at><a url=", "account.xml"},
         {"<at/>", "account.xml"},
         {R"(<at><a url="https://example.com/"/></at>)", "merchant_id"},
@@ -263,7 +263,7 @@ TEST_F(CardOverHttps, SendsTheExactBodyAndKeepsMovingWhileItWaits) {
 }
 
 TEST_F(CardOverHttps, EachRefusalHasItsMessageAndCreditsNothing) {
-    const std::pair<const char*, const char*> cases[]{
+    const std::vector<std::pair<const char*, const char*>> cases{
         {"07", "(!)Mã thẻ cào không hợp lệ. Hoặc đã qua sử dụng"},
         {"11", "(!)Mã thẻ sai định dạng"},
         {"12", "(!)Sai số seri của thẻ"},

@@ -171,7 +171,7 @@ void Game::tap(Node& node) {
     tapAt(placeOf(node));
 }
 
-void Game::bringIntoView(Node& node) {
+void Game::bringIntoView(Node& node) const {
     for (ListApp* list : findAll<ListApp>()) {
         const auto row = std::ranges::find_if(list->rows, [&](const auto& each) { return isWithin(&node, *each); });
         if (row != list->rows.end()) list->table->scrollToCell(row - list->rows.begin());

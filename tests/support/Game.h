@@ -93,7 +93,7 @@ public:
     void drag(Vec2 from, Vec2 to);
     void pressBack();
     /// Replaces the text of the box that has this placeholder.
-    void type(Text placeholder, std::string_view text);
+    void type(Text placeholder, std::string_view typed);
 
     // The screen
 
@@ -119,12 +119,12 @@ public:
     MenuItem& button(Text caption) const;
     MenuItem& button(std::string_view frame) const;
     AppObject& row(int id) const;
-    Label& label(std::string_view text, Node* parent = nullptr) const;
+    Label& label(std::string_view wanted, Node* parent = nullptr) const;
 
     /// The texts and the frame names shown below `parent`, or in the whole scene.
     std::vector<std::string> texts(Node* parent = nullptr) const;
     std::vector<std::string> pictures(Node* parent = nullptr) const;
-    bool shows(std::string_view text, Node* parent = nullptr) const;
+    bool shows(std::string_view wanted, Node* parent = nullptr) const;
     bool shows(Text id, Node* parent = nullptr) const { return shows(text(id), parent); }
     bool showsPicture(std::string_view frame, Node* parent = nullptr) const;
     /// Where the node's middle is.
@@ -164,7 +164,7 @@ private:
     std::vector<Node*> shownNodes(Node* parent) const;
     void apply(const Setup& setup);
     void resume(bool inTown);
-    void bringIntoView(Node& node);
+    void bringIntoView(Node& node) const;
 
     Size window;
     std::unique_ptr<AppDelegate> app;

@@ -27,7 +27,7 @@ protected:
     }
 
     ListApp& addListOfTenRows(bool noTouchSelect) {
-        ListApp& list = add<ListApp>();
+        auto& list = add<ListApp>();
         list.setDelegate(town);
         list.setTable(
             {.window = {{20, 20}, {660, 335}}, .cell = {660, 75}, .vertical = true, .noTouchSelect = noTouchSelect});
@@ -81,7 +81,7 @@ TEST_F(Widgets, ABarGlidesToItsValueFromTheEdgeThatItsTypeNames) {
     for (const Case& each : {Case{FromLeft, 50, {{-45, -7}, {45, 14}}}, Case{FromRight, 50, {{0, -7}, {45, 14}}},
                              Case{Upwards, 50, {{-45, -7}, {90, 7}}}, Case{FromLeft, 150, {{-45, -7}, {90, 14}}},
                              Case{FromLeft, -5, {{-45, -7}, {0, 14}}}}) {
-        RuneClass& bar = add<RuneClass>();
+        auto& bar = add<RuneClass>();
         bar.setPro(0, RuneClass::thinBar, {90, 14}, {100, 100}, each.type);
         bar.setMax(100);
         bar.setValue(each.value);
@@ -103,7 +103,7 @@ TEST_F(Widgets, APriceIsCentredWithItsPictureAndRedOnlyWhenShort) {
 }
 
 TEST_F(Widgets, ThePopInWaitsAndThenSettles) {
-    Sprite& picture = add<Sprite>();
+    auto& picture = add<Sprite>();
     lvaction(picture, 1);
     game.wait(0.9F);
     EXPECT_EQ(picture.opacity(), 0);

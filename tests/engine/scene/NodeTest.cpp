@@ -11,7 +11,7 @@ TEST_F(Nodes, ALayerScalesAboutItsCentreAndASpriteTurnsClockwiseAboutItsAnchor) 
     Layer& layer = scene.addChild(create<Layer>());
     layer.setScale(2);
     EXPECT_EQ(layer.toWindow({200, 150}), Vec2(200, 150));
-    EXPECT_EQ(layer.boundingBox(), Rect({-200, -150}, {800, 600}));
+    EXPECT_EQ(layer.boundingBox(), (Rect{{-200, -150}, {800, 600}}));
 
     Sprite& sprite = layer.addChild(create<Sprite>("halves"));
     sprite.setPosition({210, 150});

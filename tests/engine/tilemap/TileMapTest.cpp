@@ -98,9 +98,9 @@ TEST_F(TileMapTest, ObjectsCountFromTheBottomAndAMissingPropertyIsZero) {
     const TileMap::ObjectGroup& things = *map.objectGroup("Things");
 
     ASSERT_EQ(things.size(), 3U);
-    EXPECT_EQ(things[0].box, Rect({4.5, 20}, {20, 10}));
-    EXPECT_EQ(things[1].box, Rect({8, 2}, {}));
-    EXPECT_EQ(things[2].box, Rect({0, 2}, {16, 16}));
+    EXPECT_EQ(things[0].box, (Rect{{4.5, 20}, {20, 10}}));
+    EXPECT_EQ(things[1].box, (Rect{{8, 2}, {}}));
+    EXPECT_EQ(things[2].box, (Rect{{0, 2}, {16, 16}}));
     EXPECT_EQ(things[0].integer("movex"), -120);
     EXPECT_EQ(things[0].integer("type"), 1);
     EXPECT_EQ(things[0].integer("movey"), 0);
