@@ -31,16 +31,5 @@ def visible_box(image):
 
 
 def with_border(image, border):
-    """Readies an image for a texture that is sampled between pixels.
-
-    Its edge is repeated outwards, so that no neighbour shows through, and clear pixels take the colour of the
-    visible ones beside them, so that no dark fringe does.
-    """
-    pixels = numpy.pad(numpy.array(image), ((border, border), (border, border), (0, 0)), mode="edge")
-    coloured = pixels[..., 3] > 0
-    for axis in (0, 1):
-        for step in (1, -1):
-            takers = ~coloured & numpy.roll(coloured, step, axis)
-            pixels[takers, :3] = numpy.roll(pixels, step, axis)[takers, :3]
-            coloured |= takers
-    return Image.fromarray(pixels)
+    """Repeats an image's edge outwards, so that no neighbour on the texture shows through between pixels."""
+    return Image.fromarray(numpy.pad(numpy.array(image), ((border, border), (border, border), (0, 0)), mode="edge"))

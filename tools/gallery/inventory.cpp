@@ -40,6 +40,11 @@ void soldOut(Game& game) {
     game.wait(6);
 }
 
+void askingToRefresh(Game& game) {
+    shop(game);
+    game.tapButton(Text::Refresh);
+}
+
 void achievements(Game& game) {
     game.enterTown({.prepare = [](PlayerClass& player) {
         player.archis.nth(0).isok = player.archis.nth(0).isget = player.archis.nth(1).isok = true;
@@ -61,7 +66,7 @@ void levelUp(Game& game) {
 const Screens screens{
     {"inventory-bag", bag},         {"inventory-sell", selling},     {"inventory-open", opening},
     {"inventory-shop", soldOut},    {"inventory-buy", buying},       {"inventory-achievements", achievements},
-    {"inventory-ranking", ranking}, {"inventory-level-up", levelUp},
+    {"inventory-ranking", ranking}, {"inventory-level-up", levelUp}, {"inventory-refresh", askingToRefresh},
 };
 
 }  // namespace

@@ -50,6 +50,12 @@ void giftCode(Game& game) {
     game.tapButton("btguide.png");
 }
 
+void giftRedeemed(Game& game) {
+    game.enterTown({.level = 10});
+    openGiftCode(game);
+    game.tapButton(Text::Ok);
+}
+
 void cave(Game& game) {
     game.enterTown({.money = 500});
     openCave(game);
@@ -72,6 +78,7 @@ const Screens screens{
     {"payments-card-pending", cardPending},
     {"payments-card-charged", cardCharged},
     {"payments-gift-code", giftCode},
+    {"payments-gift-redeemed", giftRedeemed},
     {"payments-cave", cave},
     {"payments-cave-finds", caveFinds},
 };
