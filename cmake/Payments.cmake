@@ -13,14 +13,20 @@ endforeach()
 configure_file(Classes/payments/GiftCodes.h.in generated/payments/GiftCodes.h @ONLY)
 target_include_directories(payments PUBLIC ${PROJECT_BINARY_DIR}/generated)
 
-# This runs with every build: the presets share the baked assets, and none may ship what another was given.
+# Only this build's assets can hold a gateway, and the baker leaves alone what it has not made.
 set(shipped_gateway ${VELKANDRUM_ASSETS}/gateway.xml)
 if(VELKANDRUM_GATEWAY)
     file(REAL_PATH ${VELKANDRUM_GATEWAY} gateway BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
     if(NOT EXISTS ${gateway})
         message(FATAL_ERROR "VELKANDRUM_GATEWAY names no file: ${gateway}")
     endif()
-    add_custom_command(TARGET assets POST_BUILD COMMAND ${CMAKE_COMMAND} -E copy_if_different ${gateway} ${shipped_gateway} VERBATIM)
+    # After a bake, which empties a folder that it has no manifest for.
+    add_custom_command(
+        OUTPUT ${shipped_gateway}
+        COMMAND ${CMAKE_COMMAND} -E copy ${gateway} ${shipped_gateway}
+        DEPENDS ${gateway} ${VELKANDRUM_ASSETS_MANIFEST}
+        VERBATIM)
+    target_sources(assets PRIVATE ${shipped_gateway})
 else()
-    add_custom_command(TARGET assets POST_BUILD COMMAND ${CMAKE_COMMAND} -E rm -f ${shipped_gateway} VERBATIM)
+    file(REMOVE ${shipped_gateway})
 endif()
