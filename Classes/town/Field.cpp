@@ -5,12 +5,13 @@
 #include "core/state/HouseObject.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
+#include "town/Grid.h"
 
 namespace velkandrum::field {
 namespace {
 
 constexpr int harvestSize = 5;
-constexpr Vec2 middle{64, 32.5};
+constexpr Vec2 middle{Tile::width / 2, Tile::rowHeight};
 
 constexpr int chosenTag = 10;
 constexpr int cropTag = 20;
@@ -60,7 +61,7 @@ void clear(HouseObject& plot) {
 void showCountdown(HouseObject& plot, bool isShown) {
     plot.istimeshow = isShown;
     plot.removeChildByTag(countdownTag);
-    if (isShown) addNumber(plot, "", {64, 65}, {.z = 25}).setTag(countdownTag);
+    if (isShown) addNumber(plot, "", {middle.x, 2 * middle.y}, {.z = 25}).setTag(countdownTag);
 }
 
 void updateCountdown(HouseObject& plot, UnixTime now) {

@@ -1,7 +1,8 @@
 #include "town/Grid.h"
 
 #include <algorithm>
-#include <array>
+
+#include "core/state/BuildingKind.h"
 
 namespace velkandrum {
 namespace {
@@ -9,8 +10,7 @@ namespace {
 constexpr int lastRow = Tile::rows - 1;
 
 bool hasUsualSize(const HouseObjectOpen& kind) {
-    constexpr std::array<std::pair<int, int>, 5> sizes{{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 2}}};
-    return std::ranges::find(sizes, std::pair(kind.hang, kind.cot)) != sizes.end();
+    return std::ranges::find(markableFootprints, std::pair(kind.hang, kind.cot)) != markableFootprints.end();
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ struct Tile {
 };
 
 /// The tiles under a building whose lowest tile is `base`: `hang` lines going up to the left, each of `cot` tiles
-/// going up to the right. A kind whose size is not one of the five in use takes up none.
+/// going up to the right. A kind whose size is not one of `markableFootprints` takes up none.
 std::vector<Tile> footprint(const HouseObjectOpen& kind, Tile base);
 
 /// The point of a kind's picture that stands on the foot of its lowest tile.

@@ -16,31 +16,30 @@
 namespace velkandrum {
 namespace {
 
-constexpr int columns = 16;
-constexpr int rows = 33;
 constexpr int freeId = 1;
 constexpr int offGrid = -1;
-
-/// The tile that lies so many steps up-left and up-right of `base`, or `offGrid`.
-int stepFrom(int base, int upLeft, int upRight) {
-    const int baseRow = base / columns;
-    const int row = baseRow - upLeft - upRight;
-    const int halfColumns = 2 * (base % columns) + baseRow % 2 - upLeft + upRight;
-    if (row < 0 || halfColumns < 0 || halfColumns >= 2 * columns) return offGrid;
-    return row * columns + halfColumns / 2;
-}
 
 class StartingTown : public testing::Test {
 protected:
     StartingTown() {
         pugi::xml_document map;
         EXPECT_TRUE(map.load_file(asset("map/bgplay0.tmx").c_str()));
+        columns = number(map.child("map"), "width");
         std::istringstream ids(map.child("map").find_child_by_attribute("layer", "name", "Main").child_value("data"));
         int tile = 0;
         for (std::string id; std::getline(ids, id, ','); ++tile) {
             if (std::stoi(id) == freeId) freeTiles.insert(tile);
         }
-        EXPECT_EQ(tile, columns * rows);
+        tiles = tile;
+    }
+
+    /// The tile that lies so many steps up-left and up-right of `base`, or `offGrid`.
+    [[nodiscard]] int stepFrom(int base, int upLeft, int upRight) const {
+        const int baseRow = base / columns;
+        const int row = baseRow - upLeft - upRight;
+        const int halfColumns = 2 * (base % columns) + baseRow % 2 - upLeft + upRight;
+        if (row < 0 || halfColumns < 0 || halfColumns >= 2 * columns) return offGrid;
+        return row * columns + halfColumns / 2;
     }
 
     [[nodiscard]] std::vector<Row> cellsOfType(int type) const {
@@ -68,7 +67,7 @@ protected:
     }
 
     bool occupyAnywhere(Row kind) {
-        for (int tile = 0; tile < columns * rows; ++tile) {
+        for (int tile = 0; tile < tiles; ++tile) {
             if (occupy(kind, tile)) return true;
         }
         return false;
@@ -76,6 +75,8 @@ protected:
 
     Table cells{"tile"};
     Table kinds{"house"};
+    int columns = 0;
+    int tiles = 0;
     std::set<int> freeTiles;
 };
 

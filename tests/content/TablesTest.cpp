@@ -15,6 +15,7 @@
 
 #include "Table.h"
 #include "core/Text.h"
+#include "core/state/BuildingKind.h"
 
 namespace velkandrum {
 namespace {
@@ -269,9 +270,9 @@ TEST_F(Tables, RewardsAreItemsOfTheCatalogue) {
 }
 
 TEST_F(Tables, FootprintsAreOnesThatTheMapCanMark) {
-    const std::set<std::pair<int, int>> known{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 2}};
     for (const Row kind : kinds) {
-        EXPECT_TRUE(known.contains({number(kind, "hang"), number(kind, "cot")})) << text(kind, "nameen");
+        EXPECT_THAT(markableFootprints, testing::Contains(std::pair(number(kind, "hang"), number(kind, "cot"))))
+            << text(kind, "nameen");
     }
 }
 

@@ -1,8 +1,19 @@
+#include <tuple>
+
+#include "engine/tilemap/TileMap.h"
 #include "tests/support/Game.h"
 #include "town/Grid.h"
 
 namespace velkandrum {
 namespace {
+
+TEST(Grid, IsTheGridOfTheTownsMap) {
+    Game game;
+    game.enterTown();
+    const engine::TileGrid& map = game.find<engine::TileMap>()->layer("Main").grid();
+    EXPECT_EQ(std::tuple(map.columns, map.rows, map.cellSize.width, map.rowStep(), map.isStaggered),
+              std::tuple(Tile::columns, Tile::rows, Tile::width, Tile::rowHeight, true));
+}
 
 TEST(Grid, APointSnapsToATileOfTheGrid) {
     struct Case {

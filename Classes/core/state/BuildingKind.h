@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 namespace velkandrum {
 
 /// The ids of the building kinds that the rules single out (`HouseObjectOpen::id`, `HouseObject::id`).
@@ -36,5 +39,8 @@ struct BuildingType {
     static constexpr int landmark = 3;
     static constexpr int garden = 4;
 };
+
+/// The footprints, `hang` by `cot`, that the map can mark. A kind of any other size takes up no tiles.
+inline constexpr std::array<std::pair<int, int>, 5> markableFootprints{{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 2}}};
 
 }  // namespace velkandrum
