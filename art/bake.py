@@ -9,6 +9,7 @@ before and no longer makes, so a file that nothing fed keeps its bytes and its t
 import argparse
 import json
 import shutil
+import sys
 from collections import defaultdict
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
@@ -18,10 +19,9 @@ from typing import Callable
 from baker import font, raster, registry, sheet
 from baker.atlas import Atlas
 from baker.cache import ART_FOLDER, Cache, digest, package_digest
+from baker.registry import HAND_WRITTEN, Disagreement
 from kit.fonts import BITMAP_FONTS, TEXT_BOX_FONT
 from kit.sheets import COMMON_PAGE
-
-HAND_WRITTEN = ART_FOLDER.parent / "assets"
 
 
 @dataclass
@@ -71,7 +71,8 @@ def page_job(page, pictures, cache):
 
 
 def file_job(name, make, cache):
-    key = (name, package_digest(make.__module__.split(".")[0]), package_digest("kit"))
+    read = digest(*(path.read_bytes() for path in registry.read_assets))
+    key = (name, package_digest(make.__module__.split(".")[0]), package_digest("kit"), read)
     return Job([name], digest(baker_version(cache), key), lambda _: {name: cache.get(key, make)})
 
 
@@ -149,7 +150,10 @@ def main():
     arguments = parser.parse_args()
 
     manifest = arguments.manifest or arguments.output.with_name(arguments.output.name + ".manifest")
-    written = bake(arguments.output, manifest, Cache(arguments.cache))
+    try:
+        written = bake(arguments.output, manifest, Cache(arguments.cache))
+    except Disagreement as error:
+        sys.exit(f"The assets cannot be baked. {error}")
     print(f"Baked {len(written)} files" + (f": {' '.join(written)}" if 0 < len(written) <= 10 else ""))
 
 

@@ -3,9 +3,11 @@
 import importlib
 import pkgutil
 from dataclasses import dataclass
+from pathlib import Path
 from typing import Callable
 
 DENSITY = 2
+HAND_WRITTEN = Path(__file__).resolve().parent.parent.parent / "assets"
 SOURCE_PACKAGES = ("pictures", "figures", "sound")
 
 
@@ -37,8 +39,23 @@ class Picture:
     density: float
 
 
+class Disagreement(ValueError):
+    """Two files that the game reads, or a file and a drawing, give one fact differently."""
+
+    def __init__(self, file, message):
+        super().__init__(f"{file.relative_to(HAND_WRITTEN.parent)}: {message}")
+
+
 pictures: dict[str, Picture] = {}
 files: dict[str, Callable[[], bytes]] = {}
+read_assets: list[Path] = []
+
+
+def hand_written(name):
+    """The path of a file of assets/ that the drawings read, which is then baked again when it changes."""
+    path = HAND_WRITTEN / name
+    read_assets.append(path)
+    return path
 
 
 def add_picture(name, sheet, width, height, markup, density=DENSITY):
@@ -58,7 +75,8 @@ def picture(name, sheet, width, height, density=DENSITY):
 
 
 def add_file(name, make):
-    """Registers any other asset. `make` returns its bytes, and is called again only when its package changes."""
+    """Registers any other asset. `make` returns its bytes, and is called again only when its package, the kit or a
+    file of assets/ that a drawing reads changes."""
     files[name] = make
 
 

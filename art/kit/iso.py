@@ -9,9 +9,10 @@ from dataclasses import dataclass
 
 from kit.palette import CREAM, darker, lighter
 from kit.svg import blurred, curve, ellipse, group, horizontal, line, path, place, polygon
+from kit.town import TILE_HEIGHT, TILE_WIDTH
 
-HALF_WIDTH = 64
-HALF_HEIGHT = 32.5
+HALF_WIDTH = TILE_WIDTH // 2
+HALF_HEIGHT = TILE_HEIGHT / 2
 SLOPE = HALF_HEIGHT / HALF_WIDTH
 
 

@@ -5,18 +5,19 @@ from xml.etree import ElementTree
 
 from PIL import Image, ImageDraw
 
-from baker.cache import ART_FOLDER
-from baker.registry import add_file
+from baker.registry import Disagreement, add_file, hand_written
 from kit.iso import HALF_HEIGHT, HALF_WIDTH
 from kit.palette import GOLD, GRASS, RED
+from kit.town import COLUMNS, MAP_FILE, ROWS, TILE_HEIGHT, TILE_IDS, TILE_WIDTH, TILESET_IMAGE_SIZE
 
-COLUMNS, ROWS = 16, 33
 BLOCKED = 3
 FIELD_KIND = "4"
-MAP_FILE = ART_FOLDER.parent / "assets/map/bgplay0.tmx"
-CELLS_FILE = ART_FOLDER.parent / "assets/velkandrum5tile.xml"
+CELLS_FILE = hand_written("velkandrum5tile.xml")
+TILESET_COLOURS = (GRASS, GOLD, RED)
 
-_ids = [int(tile) for tile in ElementTree.parse(MAP_FILE).findtext("layer/data").split(",")]
+if TILESET_IMAGE_SIZE != (len(TILESET_COLOURS) * TILE_WIDTH, TILE_HEIGHT):
+    raise Disagreement(MAP_FILE, f"the tileset's image is {TILESET_IMAGE_SIZE}, but map/tiles.png is drawn with"
+                       f" {len(TILESET_COLOURS)} tiles of {TILE_WIDTH} by {TILE_HEIGHT}")
 
 
 def centre(column, row):
@@ -35,7 +36,7 @@ def is_buildable(x, y, margin=0.0):
         column = round((x / HALF_WIDTH - 1 - row % 2) / 2)
         centre_x, centre_y = centre(column, row)
         distance = abs(x - centre_x) / HALF_WIDTH + abs(y - centre_y) / HALF_HEIGHT
-        if 0 <= column < COLUMNS and distance <= 1 - margin and _ids[row * COLUMNS + column] != BLOCKED:
+        if 0 <= column < COLUMNS and distance <= 1 - margin and TILE_IDS[row * COLUMNS + column] != BLOCKED:
             return True
     return False
 
@@ -43,8 +44,8 @@ def is_buildable(x, y, margin=0.0):
 def tileset():
     """Free, occupied and blocked, for a map editor to show; the game hides the layer."""
     width, height = 2 * HALF_WIDTH, round(2 * HALF_HEIGHT)
-    image = Image.new("RGBA", (3 * width, height))
-    for index, colour in enumerate((GRASS, GOLD, RED)):
+    image = Image.new("RGBA", (len(TILESET_COLOURS) * width, height))
+    for index, colour in enumerate(TILESET_COLOURS):
         x = index * width + HALF_WIDTH
         corners = [(x, 0), (x + HALF_WIDTH - 1, height // 2), (x, height - 1), (x - HALF_WIDTH, height // 2)]
         ImageDraw.Draw(image).polygon(corners, colour)

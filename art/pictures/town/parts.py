@@ -5,6 +5,7 @@ from kit import sheets
 from kit.iso import HALF_WIDTH, at, beam, between, drum, patch
 from kit.palette import BARK, CREAM, GOLD, LEAF, PINK, RED, SAND, SKY, STRAW, WHITE, WOOD, darker, lighter
 from kit.svg import blob, circle, curve, ellipse, line, lit, path, place, polygon, rect, star, vertical
+from kit.town import check_footprint
 
 FIRST_DECORATION = 20
 WATER = "#5cc3ea"
@@ -16,10 +17,12 @@ DOORWAY = "#4b2e22"
 def kind(number, height, hang=1, cot=1, sheet=None):
     """Registers a building kind's picture, drawn about the lowest corner of its `hang` × `cot` footprint.
 
-    A tap goes by the picture's rectangle, so `height` should leave no spare room.
+    A tap goes by the picture's rectangle, so `height` should leave no spare room. The footprint must be the kind's in
+    the building table.
     """
 
     def register(draw):
+        check_footprint(number, hang, cot, draw.__module__)
         home = sheet or (sheets.DECORATIONS if number >= FIRST_DECORATION else sheets.BUILDINGS)
         markup = place(draw(), HALF_WIDTH * hang, height)
         add_picture(f"mvhouse{number}.png", home, HALF_WIDTH * (hang + cot), height, markup)

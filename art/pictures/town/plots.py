@@ -9,12 +9,13 @@ from kit.palette import (
     BARK, CREAM, GOLD, GRASS, LEAF, PINE, PURPLE, RED, SOIL, STRAW, WHITE, WOOD, darker, lighter, mix,
 )
 from kit.svg import circle, curve, ellipse, lit, path, place, rect, rod, shadow, star
+from kit.town import TILE_HEIGHT, TILE_WIDTH
 from pictures.currencies import coin
 from pictures.town import parts
 from pictures.town.parts import kind
 from pictures.town.plants import blades, foliage, rock, toadstool, tuft
 
-TILE = (128, 65)
+TILE = (TILE_WIDTH, TILE_HEIGHT)
 
 
 def on_tile(markup):
