@@ -18,7 +18,7 @@ from typing import Callable
 
 from baker import font, raster, registry, sheet
 from baker.atlas import Atlas
-from baker.cache import ART_FOLDER, Cache, digest, package_digest
+from baker.cache import ART_FOLDER, Cache, digest, module_digest
 from baker.registry import HAND_WRITTEN, Disagreement
 from kit.fonts import BITMAP_FONTS, TEXT_BOX_FONT
 from kit.sheets import COMMON_PAGE
@@ -72,7 +72,7 @@ def page_job(page, pictures, cache):
 
 def file_job(name, make, cache):
     read = digest(*(path.read_bytes() for path in registry.read_assets))
-    key = (name, package_digest(make.__module__.split(".")[0]), package_digest("kit"), read)
+    key = (name, module_digest(registry.file_modules[name]), read)
     return Job([name], digest(baker_version(cache), key), lambda _: {name: cache.get(key, make)})
 
 

@@ -2,6 +2,7 @@
 
 import importlib
 import pkgutil
+import sys
 from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable
@@ -48,6 +49,7 @@ class Disagreement(ValueError):
 
 pictures: dict[str, Picture] = {}
 files: dict[str, Callable[[], bytes]] = {}
+file_modules: dict[str, str] = {}
 read_assets: list[Path] = []
 
 
@@ -75,9 +77,17 @@ def picture(name, sheet, width, height, density=DENSITY):
 
 
 def add_file(name, make):
-    """Registers any other asset. `make` returns its bytes, and is called again only when its package, the kit or a
-    file of assets/ that a drawing reads changes."""
+    """Registers any other asset. `make` returns its bytes, and is called again only when the module that registers it,
+    what that module imports, or a file of assets/ that a drawing reads changes."""
     files[name] = make
+    file_modules[name] = _module_being_run()
+
+
+def _module_being_run():
+    frame = sys._getframe(1)
+    while frame.f_code.co_name != "<module>":
+        frame = frame.f_back
+    return frame.f_globals["__name__"]
 
 
 def import_sources():
