@@ -8,6 +8,7 @@ before and no longer makes, so a file that nothing fed keeps its bytes and its t
 
 import argparse
 import json
+import pickle
 import shutil
 import sys
 from collections import defaultdict
@@ -43,7 +44,7 @@ def bake_page(page, rendered, cache):
         images[picture.name] = image.crop(box)
         sheets[picture.sheet].append((picture, image.size, box))
 
-    fonts = {each: each.cut() for each in fonts_on(page)}
+    fonts = {each: cut(each, cache) for each in fonts_on(page)}
     for each, glyphs in fonts.items():
         images.update({(each.file, character): glyph.image for character, glyph in glyphs.items()})
 
@@ -52,6 +53,12 @@ def bake_page(page, rendered, cache):
     baked.update({each.file: sheet.describe(each, atlas, frames) for each, frames in sheets.items()})
     baked.update({each.file: each.describe(glyphs, atlas) for each, glyphs in fonts.items()})
     return baked
+
+
+def cut(bitmap_font, cache):
+    """The font's glyphs, by character. Cutting them takes longer than all the rest of a page."""
+    key = (bitmap_font, digest(Path(font.typeface_file()).read_bytes()))
+    return pickle.loads(cache.get(key, lambda: pickle.dumps(bitmap_font.cut())))
 
 
 def fonts_on(page):
