@@ -45,6 +45,7 @@ public:
 
 private:
     int characterId() const;
+    void findOwnTown();
     Table load(SaveKind kind);
 
     template <class Change>
