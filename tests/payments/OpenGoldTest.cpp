@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "core/app/GameControl.h"
 #include "engine/app/Engine.h"
 #include "engine/system/CurlHttp.h"
@@ -91,6 +93,15 @@ TEST_F(Gateway, UnusableSettingsAreLoggedAndTakeOnlyTheCardsAway) {
         game.quit();
         game.outside.log.clear();
     }
+}
+
+TEST_F(Gateway, APipeInPlaceOfTheSettingsHoldsNothingUp) {
+    const std::filesystem::path pipe = folder.path() / "account.xml";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    game.launchOptions.gatewayFile = pipe;
+    game.outside.log.expectError("account.xml cannot be used: it is not a regular file");
+    game.enterTown();
+    EXPECT_FALSE(game.player().gateway);
 }
 
 TEST_F(Gateway, AGivenFileOverridesTheShippedOne) {
