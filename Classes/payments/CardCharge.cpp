@@ -73,15 +73,35 @@ std::string requestBody(const GatewaySettings& settings, const Details& details,
         settings.clientMobile);
 }
 
-std::string masked(std::string_view answer, const GatewaySettings& settings, std::string_view pin) {
+std::string masked(std::string_view answer, const GatewaySettings& settings, const Details& details) {
     const std::string searched = lowerCase(answer);
     std::string shown(answer);
     for (const std::string& secret :
-         {std::string(pin), percentEncoded(pin), settings.merchantPassword, passwordDigest(settings)}) {
+         {details.pin, percentEncoded(details.pin), details.serial, percentEncoded(details.serial),
+          settings.merchantPassword, passwordDigest(settings)}) {
+        if (secret.empty()) continue;
         const std::string wanted = lowerCase(secret);
         for (auto at = searched.find(wanted); at != std::string::npos; at = searched.find(wanted, at + 1)) {
             shown.replace(at, wanted.size(), wanted.size(), '*');
         }
+    }
+    return shown;
+}
+
+std::string maskedUrl(std::string_view url) {
+    std::string shown(url);
+    const auto hide = [&](std::size_t from, std::size_t to) {
+        std::fill(shown.begin() + static_cast<std::ptrdiff_t>(from), shown.begin() + static_cast<std::ptrdiff_t>(to),
+                  '*');
+    };
+    const std::size_t scheme = shown.find("://");
+    const std::size_t authority = scheme == std::string::npos ? 0 : scheme + 3;
+    const std::size_t path = std::min(shown.find_first_of("/?#", authority), shown.size());
+    if (const std::size_t at = shown.rfind('@', path); at != std::string::npos && at >= authority) hide(authority, at);
+
+    const std::size_t fragment = std::min(shown.find('#', path), shown.size());
+    for (std::size_t equals = shown.find('=', path); equals < fragment; equals = shown.find('=', equals + 1)) {
+        hide(equals + 1, std::min(shown.find('&', equals), fragment));
     }
     return shown;
 }

@@ -51,8 +51,11 @@ struct Details {
 std::string requestBody(const GatewaySettings& settings, const Details& details, engine::UnixTime now,
                         engine::Random& random);
 
-/// The answer as it may be logged: with stars for the PIN, the password and its digest.
-std::string masked(std::string_view answer, const GatewaySettings& settings, std::string_view pin);
+/// The answer as it may be logged: with stars for the card's PIN and serial, the password and its digest.
+std::string masked(std::string_view answer, const GatewaySettings& settings, const Details& details);
+
+/// The address as it may be logged: with stars for the user name and password and for the values of the query.
+std::string maskedUrl(std::string_view url);
 
 /// One of `values` when the answer says that the card was charged; nothing otherwise.
 std::optional<int> chargedValue(std::string_view answer);

@@ -9,6 +9,7 @@
 #include "core/widgets/Motions.h"
 #include "core/widgets/Pictures.h"
 #include "engine/app/Engine.h"
+#include "engine/base/Error.h"
 #include "engine/widgets/TextBox.h"
 #include "payments/CardCharge.h"
 #include "payments/PackPictures.h"
@@ -103,14 +104,20 @@ void OpenGoldNapthe::refuse(TextBox& box, Text reason) {
 // The charge
 
 void OpenGoldNapthe::checkNap(const std::string& pin, const std::string& serial) {
-    if (player->gateway) return ClientExec(player->gateway->url, pin, serial);
-
-    log::warning("No card can be charged: the game was given no gateway settings");
-    onHttpRequestCompleted({});
+    if (!player->gateway) {
+        log::warning("No card can be charged: the game was given no gateway settings");
+        return onHttpRequestCompleted({});
+    }
+    try {
+        ClientExec(player->gateway->url, pin, serial);
+    } catch (const engine::Error& error) {
+        log::error("No card can be charged: %s", error.what());
+        onHttpRequestCompleted({});
+    }
 }
 
 void OpenGoldNapthe::ClientExec(const std::string& url, const std::string& pin, const std::string& serial) {
-    log::debug("URL=%s", url);
+    log::debug("URL=%s", card::maskedUrl(url));
     const engine::Services& outside = engine::services();
     const GatewaySettings& settings = player->gateway.value();
     const card::Details details{card::networks.at(cardType - 1).name, pin, serial};
@@ -119,8 +126,8 @@ void OpenGoldNapthe::ClientExec(const std::string& url, const std::string& pin, 
 
     // The answer may outlast the form, the town and even the root, so it holds on to none of them.
     auto onAnswer = [weakForm = weak_from_this(), weakRoot = rootOf(*this), state = player, settings,
-                     pin](const engine::HttpResponse& response) {
-        log::debug("GET test1: %s", card::masked(response.body, settings, pin));
+                     details](const engine::HttpResponse& response) {
+        log::debug("GET test1: %s", card::masked(response.body, settings, details));
         if (!response.failure.empty()) log::warning("The card gateway gave no answer: %s", response.failure);
 
         if (const auto form = weakForm.lock(); form && form->isInScene()) {

@@ -1,6 +1,7 @@
 #include "engine/figure/FigureDescription.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -13,16 +14,31 @@ namespace {
 using Json = nlohmann::json;
 using Bones = std::vector<Bone>;
 
+/// Throws unless the number fits a `T`.
+template <class T>
+T numberIn(const Json& json) {
+    const auto number = json.get<double>();
+    if (!(number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max())) {
+        throw Error(fmt::format("the number {} is out of range", json.dump()));
+    }
+    return static_cast<T>(number);
+}
+
+template <class T>
+T numberIn(const Json& json, const char* key, T fallback) {
+    return json.contains(key) ? numberIn<T>(json[key]) : fallback;
+}
+
 Vec2 readPair(const Json& pair) {
-    return {pair.at(0).get<float>(), pair.at(1).get<float>()};
+    return {numberIn<float>(pair.at(0)), numberIn<float>(pair.at(1))};
 }
 
 /// What `json` says, worked into `base`.
 BonePose readPose(const Json& json, const BonePose& base) {
-    return {.position = base.position + Vec2{json.value("x", 0.0F), json.value("y", 0.0F)},
-            .rotation = base.rotation + json.value("rotation", 0.0F),
-            .scale = {base.scale.x * json.value("scaleX", 1.0F), base.scale.y * json.value("scaleY", 1.0F)},
-            .opacity = std::clamp(json.value("opacity", base.opacity), 0.0F, 255.0F)};
+    return {.position = base.position + Vec2{numberIn(json, "x", 0.0F), numberIn(json, "y", 0.0F)},
+            .rotation = base.rotation + numberIn(json, "rotation", 0.0F),
+            .scale = {base.scale.x * numberIn(json, "scaleX", 1.0F), base.scale.y * numberIn(json, "scaleY", 1.0F)},
+            .opacity = std::clamp(numberIn(json, "opacity", base.opacity), 0.0F, 255.0F)};
 }
 
 std::size_t indexOf(const Bones& bones, const std::string& name) {
@@ -39,7 +55,7 @@ Bone readBone(const Json& json, const Bones& earlier, const FigureDescription::F
     if (json.contains("frame")) bone.frame = frames(json["frame"]);
     bone.pivot = json.contains("pivot") ? readPair(json["pivot"]) : Vec2{0.5, 0.5};
     bone.rest = readPose(json, {});
-    bone.z = json.value("z", 0);
+    bone.z = numberIn(json, "z", 0);
     return bone;
 }
 
@@ -48,7 +64,7 @@ BoneTrack readTrack(const Json& keys, const Bone& bone) {
     for (const Json& key : keys) {
         const std::string ease = key.value("ease", "linear");
         if (ease != "linear" && ease != "smooth") throw Error("there is no ease named " + ease);
-        track.keys.push_back({key.at("t"), readPose(key, bone.rest), ease == "smooth"});
+        track.keys.push_back({numberIn<float>(key.at("t")), readPose(key, bone.rest), ease == "smooth"});
     }
     if (!std::ranges::is_sorted(track.keys, {}, &BoneTrack::Key::time)) {
         throw Error(fmt::format("the keys of the bone {} are out of order", bone.name));
@@ -58,7 +74,11 @@ BoneTrack readTrack(const Json& keys, const Bone& bone) {
 }
 
 Movement readMovement(const Json& json, const Bones& bones) {
-    Movement movement{json.at("name"), json.at("duration"), json.value("loop", false), json.value("blend", 0.0F), {}};
+    Movement movement{json.at("name"),
+                      numberIn<float>(json.at("duration")),
+                      json.value("loop", false),
+                      numberIn(json, "blend", 0.0F),
+                      {}};
     if (movement.duration <= 0) throw Error(fmt::format("the movement {} takes no time", movement.name));
 
     for (const Bone& bone : bones) movement.tracks.push_back(readTrack(Json::array(), bone));

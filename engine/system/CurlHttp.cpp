@@ -125,7 +125,14 @@ CurlHttp::CurlHttp(MainQueue& mainQueue) : mainQueue(mainQueue) {}
 CurlHttp::~CurlHttp() = default;
 
 void CurlHttp::post(HttpRequest request, Completion completion) {
-    if (!worker) worker = std::make_shared<Worker>(mainQueue);
+    try {
+        if (!worker) worker = std::make_shared<Worker>(mainQueue);
+    } catch (const std::system_error& refusal) {
+        // Without a thread of its own, the request fails as a lost connection does.
+        mainQueue.post(
+            [completion = std::move(completion), why = std::string(refusal.what())] { completion(failed(why)); });
+        return;
+    }
     worker->add(std::move(request), std::move(completion));
 }
 

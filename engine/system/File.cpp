@@ -1,9 +1,11 @@
 #include "engine/system/File.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,7 +22,29 @@ auto checked(Call call) {
     }
 }
 
+class RefusalCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+
+    std::string message(int refusal) const override {
+        switch (static_cast<File::Refusal>(refusal)) {
+            case File::Refusal::NotRegular: return "it is not a regular file";
+            case File::Refusal::TooLarge: return fmt::format("it is larger than {} MB", File::maxReadBytes >> 20);
+        }
+        return "it cannot be read";
+    }
+};
+
+[[noreturn]] void refuse(File::Refusal refusal) {
+    throw std::system_error(static_cast<int>(refusal), File::refusals());
+}
+
 }  // namespace
+
+const std::error_category& File::refusals() {
+    static const RefusalCategory category;
+    return category;
+}
 
 File::File(int descriptor, std::filesystem::path path) : descriptor(descriptor), path(std::move(path)) {}
 
@@ -29,7 +53,7 @@ File::~File() {
 }
 
 File File::open(const std::filesystem::path& path) {
-    return {checked([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }), path};
+    return {checked([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }), path};
 }
 
 File File::createUnique(const std::filesystem::path& stem) {
@@ -44,13 +68,18 @@ File File::createUnique(const std::filesystem::path& stem) {
 std::string File::readAll() const {
     struct stat status {};
     checked([&] { return fstat(descriptor, &status); });
+    if (S_ISDIR(status.st_mode)) throw std::system_error(EISDIR, std::generic_category());
+    if (!S_ISREG(status.st_mode)) refuse(Refusal::NotRegular);
+    const auto size = static_cast<std::size_t>(status.st_size);
+    if (size > maxReadBytes) refuse(Refusal::TooLarge);
 
     // One byte to spare, so that the read which finds the end needs no larger buffer.
-    std::string content(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::string content(size + 1, '\0');
     std::size_t length = 0;
     while (const auto count = checked([&] { return read(descriptor, &content[length], content.size() - length); })) {
         length += static_cast<std::size_t>(count);
-        if (length == content.size()) content.resize(2 * length);
+        if (length > maxReadBytes) refuse(Refusal::TooLarge);
+        if (length == content.size()) content.resize(std::min(2 * length, maxReadBytes + 1));
     }
     content.resize(length);
     return content;

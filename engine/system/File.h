@@ -7,10 +7,17 @@
 
 namespace engine {
 
-/// An open file or folder. Every failure is a `std::system_error` that carries the system's reason.
+/// An open file or folder. Every failure is a `std::system_error` that carries the system's reason, or one of
+/// `File::refusals()` for a file that is there but is none to read.
 class File {
 public:
-    /// Opens for reading.
+    /// Far more than anything the program reads or writes.
+    static constexpr std::size_t maxReadBytes = std::size_t{256} << 20;
+
+    enum class Refusal { NotRegular = 1, TooLarge };
+    static const std::error_category& refusals();
+
+    /// Opens for reading. A pipe opens at once, to be refused by `readAll`.
     static File open(const std::filesystem::path& path);
 
     /// Makes an empty file whose path is `stem` and some characters that no other file there has.
@@ -22,6 +29,7 @@ public:
 
     const std::filesystem::path& getPath() const { return path; }
 
+    /// Reads only a regular file of up to `maxReadBytes`.
     std::string readAll() const;
     void write(std::string_view content) const;
 

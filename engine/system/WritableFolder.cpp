@@ -36,6 +36,9 @@ std::optional<std::string> WritableFolder::read(std::string_view name) const {
         if (!fs::exists(fs::symlink_status(pathOf(name)))) return std::nullopt;
         return File::open(pathOf(name)).readAll();
     } catch (const std::system_error& failure) {
+        if (failure.code().category() == File::refusals()) {
+            throw UnusableFile(fmt::format("Cannot read {}: {}", pathOf(name).string(), failure.code().message()));
+        }
         fail("read", pathOf(name), failure);
     }
 }
@@ -60,7 +63,10 @@ std::string WritableFolder::setAside(std::string_view name) {
         for (int number = 1;; ++number) {
             std::string newName = fmt::format("{}.damaged-{}", name, number);
             if (fs::exists(fs::symlink_status(pathOf(newName)))) continue;
-            fs::rename(pathOf(name), pathOf(newName));
+            // A second name leaves no gap before the file is replaced; not every file system offers one.
+            std::error_code unlinkable;
+            fs::create_hard_link(pathOf(name), pathOf(newName), unlinkable);
+            if (unlinkable) fs::rename(pathOf(name), pathOf(newName));
             flush(File::open(folder));
             return newName;
         }

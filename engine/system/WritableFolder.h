@@ -6,9 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Error.h"
+
 namespace engine {
 
 class File;
+
+/// A file that is there but is none to read: a pipe, a device, or one far larger than the program ever writes.
+class UnusableFile : public Error {
+public:
+    using Error::Error;
+};
 
 /// The one folder that the program writes to. A file in it is always its old self or its new self, whole.
 class WritableFolder {
@@ -18,14 +26,16 @@ public:
 
     std::filesystem::path pathOf(std::string_view name) const;
 
-    /// Nothing when there is no such file. Throws an `Error` when there is one that cannot be read.
+    /// Nothing when there is no such file. Throws an `UnusableFile` for one that is none to read, and an `Error` when
+    /// there is one that cannot be read.
     std::optional<std::string> read(std::string_view name) const;
 
     /// Replaces the file at a stroke, and returns once it is on the disk.
     /// A failure is logged as an error, leaves the previous file whole and gives false.
     bool replace(std::string_view name, std::string_view content);
 
-    /// Renames the file to a name that no file has, and returns that name. Throws an `Error` when it cannot.
+    /// Keeps the file under a name that no file has as well, and returns that name. Where the system allows, the file
+    /// keeps its own name too until it is replaced. Throws an `Error` when it cannot.
     std::string setAside(std::string_view name);
 
     /// How long all the replacements so far have waited for the disk.

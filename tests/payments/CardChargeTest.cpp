@@ -51,7 +51,23 @@ TEST(CardCharge, TheReferenceStaysWithinAThousandOfTheTime) {
 TEST(CardCharge, ASecretInsideAnotherHidesNeitherFromTheMask) {
     GatewaySettings settings;
     settings.merchantPassword = "pass1234abc";
-    EXPECT_EQ(card::masked("07|PASS1234ABC|1234|5678", settings, "1234"), "07|***********|****|5678");
+    EXPECT_EQ(card::masked("07|PASS1234ABC|1234|5678", settings, {"VIETTEL", "1234", ""}), "07|***********|****|5678");
+}
+
+TEST(CardCharge, TheSerialIsMaskedAsThePinIs) {
+    EXPECT_EQ(card::masked("00|77889|SER 12|SER%2012|0", {}, {"VIETTEL", "77889", "SER 12"}),
+              "00|*****|******|********|0");
+}
+
+TEST(CardCharge, CredentialsInTheAddressAreMasked) {
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"https://gateway.example/mobile_card.api.post.v2.php", "https://gateway.example/mobile_card.api.post.v2.php"},
+        {"https://shop:pw@gateway.example/api", "https://*******@gateway.example/api"},
+        {"https://a@b@gateway.example?key=k1&x=#top", "https://***@gateway.example?key=**&x=#top"},
+        {"https://gateway.example/api?token=abc", "https://gateway.example/api?token=***"},
+        {"https://gateway.example/p@th", "https://gateway.example/p@th"},
+    };
+    for (const auto& [url, shown] : cases) EXPECT_EQ(card::maskedUrl(url), shown) << url;
 }
 
 }  // namespace

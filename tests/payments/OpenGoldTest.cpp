@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "core/app/GameControl.h"
 #include "engine/app/Engine.h"
 #include "engine/system/CurlHttp.h"
@@ -64,21 +66,42 @@ protected:
     fakes::TemporaryFolder folder;
 };
 
-TEST_F(Gateway, UnusableSettingsStopTheStartBeforeTheWindowOpens) {
+TEST_F(Gateway, UnusableSettingsAreLoggedAndTakeOnlyTheCardsAway) {
     const std::vector<std::pair<std::string, const char*>> cases{
-        {"<at><a url=", "account.xml"},
-        {"<at/>", "account.xml"},
+        {"", "not XML"},
+        {"<at><a url=", "not XML"},
+        {"<at/>", "not XML"},
         {R"(<at><a url="https://example.com/"/></at>)", "merchant_id"},
         {settings("http://example.com/"), "not https"},
         {settings("https://example.com/", "/no/such.pem"), "ca_file"},
+        {settings("https://example.com/").substr(0, 40), "not XML"},
     };
     for (const auto& [text, culprit] : cases) {
+        SCOPED_TRACE(text);
         configure(text);
-        EXPECT_THAT([&] { game.launch(); }, engine::throwsErrorNaming(culprit)) << text;
-        EXPECT_FALSE(game.engine().hasWindow());
+        game.outside.log.expectError("account.xml");
+        openForm();
+        sendCard(game);
+        EXPECT_THAT(game.outside.http.requests, IsEmpty());
+        EXPECT_TRUE(game.shows(noConnection));
+        EXPECT_EQ(std::ranges::count_if(game.outside.log.lines(),
+                                        [&](const std::string& line) {
+                                            return line.find("account.xml") != std::string::npos &&
+                                                   line.find(culprit) != std::string::npos;
+                                        }),
+                  1);
+        game.quit();
+        game.outside.log.clear();
     }
-    game.launchOptions.gatewayFile = folder.path() / "missing.xml";
-    EXPECT_THAT([&] { game.launch(); }, engine::throwsErrorNaming("missing.xml"));
+}
+
+TEST_F(Gateway, APipeInPlaceOfTheSettingsHoldsNothingUp) {
+    const std::filesystem::path pipe = folder.path() / "account.xml";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    game.launchOptions.gatewayFile = pipe;
+    game.outside.log.expectError("account.xml cannot be used: it is not a regular file");
+    game.enterTown();
+    EXPECT_FALSE(game.player().gateway);
 }
 
 TEST_F(Gateway, AGivenFileOverridesTheShippedOne) {
@@ -163,6 +186,19 @@ TEST_F(CardForm, AChargeIsSavedThoughTheDialogOrTheWholeTownHasGone) {
     ASSERT_EQ(game.town(), nullptr);
     game.outside.http.answer(success(10'000));
     EXPECT_EQ(game.saved(SaveKind::Characters, "money"), "300");
+}
+
+TEST_F(CardForm, NoSecretReachesTheVerboseLog) {
+    configure(settings("https://shop:k3y@gateway.example/api?token=t0k3n"));
+    openForm();
+    sendCard(game);
+    game.outside.http.answer(success(10'000));
+    ASSERT_EQ(game.character().money, 200);
+    EXPECT_TRUE(game.outside.log.contains("URL=https://********@gateway.example/api?token=*****"));
+    for (const std::string_view secret :
+         {pin, std::string_view("SER12345"), password, digest, std::string_view("k3y"), std::string_view("t0k3n")}) {
+        EXPECT_FALSE(game.outside.log.contains(secret)) << secret;
+    }
 }
 
 TEST_F(CardForm, AnAnswerThatComesAfterTheEndTouchesNothing) {

@@ -2,6 +2,8 @@
 
 #include "core/app/GameControl.h"
 #include "engine/app/Engine.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "payments/GatewayFile.h"
 
 namespace velkandrum {
@@ -14,6 +16,16 @@ constexpr int rootTag = 0;
 /// The town's opening zoom shows what lies behind the map.
 constexpr Color grass{140, 205, 78};
 
+/// Settings that cannot be used leave the game without card top-ups, as if it had none; all else plays.
+std::optional<GatewaySettings> usableGatewaySettings(const std::filesystem::path& file, const engine::Assets& assets) {
+    try {
+        return readGatewaySettings(file, assets);
+    } catch (const engine::Error& error) {
+        engine::log::error("%s. No card can be charged", error.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 engine::SurfaceAttributes AppDelegate::surfaceAttributes() const {
@@ -22,7 +34,7 @@ engine::SurfaceAttributes AppDelegate::surfaceAttributes() const {
 
 bool AppDelegate::launch() {
     Engine& engine = Engine::current();
-    std::optional<GatewaySettings> gateway = readGatewaySettings(options.gatewayFile, engine.services().assets);
+    std::optional<GatewaySettings> gateway = usableGatewaySettings(options.gatewayFile, engine.services().assets);
 
     if (!engine.hasWindow()) engine.openWindow("velkandrum5");
     engine.setFrameInterval(1.0 / 60);

@@ -9,6 +9,7 @@
 #include "core/widgets/Motions.h"
 #include "core/widgets/Pictures.h"
 #include "engine/app/Engine.h"
+#include "engine/base/Error.h"
 
 namespace velkandrum {
 
@@ -104,7 +105,12 @@ void menu::OkNap(int, int language) {
     removeChildByTag(childTag);
     player->languge = language;
     languageButton->setNormalFrame(languageFrame());
-    LoadClass(engine::services().assets, engine::services().folder).setPlayer(*delegate, *player);
+    try {
+        LoadClass(engine::services().assets, engine::services().folder).setPlayer(*delegate, *player);
+    } catch (const engine::Error& error) {
+        // What was read before stays as it was, in the former language.
+        log::error("The tables were not all read again: %s", error.what());
+    }
     delegate->saveConfig(*player);
     setEnable(true);
 }

@@ -10,7 +10,7 @@ void AttributeWalk::saved(const char* name, int& value, Bounds bounds) {
     if (isReading()) {
         value = std::clamp(attribute(name).as_int(), bounds.least, bounds.most);
     } else {
-        attribute(name).set_value(value);
+        setValue(attribute(name), value);
     }
 }
 
@@ -18,7 +18,7 @@ void AttributeWalk::saved(const char* name, engine::UnixTime& value) {
     if (isReading()) {
         value = attribute(name).as_uint();
     } else {
-        attribute(name).set_value(value);
+        setValue(attribute(name), value);
     }
 }
 
@@ -26,7 +26,7 @@ void AttributeWalk::saved(const char* name, bool& value) {
     if (isReading()) {
         value = attribute(name).as_bool();
     } else {
-        attribute(name).set_value(value);
+        setValue(attribute(name), value);
     }
 }
 
@@ -34,7 +34,7 @@ void AttributeWalk::saved(const char* name, std::string& value, std::size_t maxB
     if (isReading()) {
         value = engine::utf8::cut(attribute(name).as_string(), maxBytes);
     } else {
-        attribute(name).set_value(value.c_str());
+        setValue(attribute(name), value.c_str());
     }
 }
 
@@ -44,7 +44,10 @@ void AttributeWalk::translated(const std::string& name, std::string& value) {
 
 // A missing attribute comes as a null handle, which reads as nothing and ignores what is written to it.
 pugi::xml_attribute AttributeWalk::attribute(const char* name) {
-    return direction == Direction::Append ? element.append_attribute(name) : element.attribute(name);
+    if (direction != Direction::Append) return element.attribute(name);
+    const pugi::xml_attribute added = element.append_attribute(name);
+    if (!added) throw std::bad_alloc();
+    return added;
 }
 
 }  // namespace velkandrum

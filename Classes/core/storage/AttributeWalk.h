@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <new>
 #include <string>
 
 #include <pugixml.hpp>
@@ -8,6 +9,13 @@
 #include "engine/system/Clock.h"
 
 namespace velkandrum {
+
+/// Gives the attribute a value; a null handle, for an attribute that the element lacks, ignores it. Throws
+/// `std::bad_alloc` when memory runs out.
+template <class T>
+void setValue(pugi::xml_attribute attribute, T value) {
+    if (attribute && !attribute.set_value(value)) throw std::bad_alloc();
+}
 
 /// The bounds that a number is pulled into as it is read.
 struct Bounds {

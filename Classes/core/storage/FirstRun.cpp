@@ -17,7 +17,7 @@ constexpr int decorationLimit = 1000;
 
 /// An attribute that the record lacks is not added.
 void set(pugi::xml_node record, std::initializer_list<std::pair<const char*, int>> values) {
-    for (const auto& [name, value] : values) record.attribute(name).set_value(value);
+    for (const auto& [name, value] : values) setValue(record.attribute(name), value);
 }
 
 void adjustCharacter(pugi::xml_node character) {

@@ -1,6 +1,8 @@
 #include "core/storage/SaveFiles.h"
 
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
 
 #include "core/storage/Attributes.h"
 #include "core/storage/SaveFile.h"
@@ -23,6 +25,29 @@ void updateFromList(Table& table, std::vector<std::shared_ptr<T>> unwritten) {
         updateRecord(element, **record);
         unwritten.erase(record);
     }
+}
+
+/// The files that belong to one character.
+constexpr std::array characterKinds{SaveKind::Worlds, SaveKind::Tiles,        SaveKind::Goods,
+                                    SaveKind::Items,  SaveKind::Achievements, SaveKind::BuildingKinds,
+                                    SaveKind::Orders, SaveKind::FactorySlots, SaveKind::PenSlots};
+
+/// The character ids that name a town in the folder, the one saved last first.
+std::vector<int> townsIn(const engine::WritableFolder& folder) {
+    std::vector<std::pair<std::filesystem::file_time_type, int>> towns;
+    std::error_code unlisted;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.pathOf(""), unlisted)) {
+        const std::string name = entry.path().filename().string();
+        int id = 0;
+        std::from_chars(name.data() + std::min(name.rfind('_') + 1, name.size()), name.data() + name.size(), id);
+        if (name != saveNameOf(SaveKind::Tiles, id)) continue;
+        std::error_code untimed;
+        towns.emplace_back(entry.last_write_time(untimed), id);
+    }
+    std::ranges::sort(towns, std::greater{});
+    std::vector<int> ids;
+    for (const auto& town : towns) ids.push_back(town.second);
+    return ids;
 }
 
 }  // namespace
@@ -54,6 +79,30 @@ void SaveFiles::readCharacters() {
     engine::log::debug("-----avc----");
     player.character = player.characters.front().get();
     player.character->thecup = 0;
+    findOwnTown();
+}
+
+// The player's id is read from the characters file, which may have been damaged and still parse. Then the id names no
+// file of a town, while the player's own town lies in the folder under another.
+void SaveFiles::findOwnTown() {
+    CharObject& character = *player.character;
+    const auto hasFile = [&](SaveKind kind) {
+        return std::filesystem::exists(folder.pathOf(saveNameOf(kind, character.id)));
+    };
+    if (std::ranges::any_of(characterKinds, hasFile)) return;
+    const std::vector<int> towns = townsIn(folder);
+    if (towns.empty()) return;
+
+    engine::log::warning("The player's id in %s names no town: the town of id %d, saved last, is theirs",
+                         saveNameOf(SaveKind::Characters, 0), towns.front());
+    character.id = towns.front();
+    rewrite(SaveKind::Characters, [&](SaveFile& file) {
+        pugi::xml_node record = *file.table.records().begin();
+        pugi::xml_attribute id = record.attribute("id");
+        if (!id) id = record.prepend_attribute("id");
+        if (!id) throw std::bad_alloc();
+        setValue(id, character.id);
+    });
 }
 
 void SaveFiles::readWorlds() {
@@ -75,7 +124,8 @@ void SaveFiles::readTiles() {
     }
 }
 
-// Play goes on when a file cannot be written: the state is still in memory, and the next save may succeed.
+// Play goes on when a file cannot be written, or memory runs out: the state is still in memory, and the next save may
+// succeed.
 template <class Change>
 void SaveFiles::rewrite(SaveKind kind, Change change) {
     try {
@@ -84,6 +134,8 @@ void SaveFiles::rewrite(SaveKind kind, Change change) {
         file.store();
     } catch (const engine::Error& error) {
         engine::log::error("%s was not saved: %s", saveNameOf(kind, characterId()), error.what());
+    } catch (const std::bad_alloc&) {
+        engine::log::error("%s was not saved: memory ran out", saveNameOf(kind, characterId()));
     }
 }
 
@@ -105,7 +157,7 @@ void SaveFiles::saveConfig(PlayerClass& settings) {
 void SaveFiles::saveData(const std::vector<std::shared_ptr<CharObject>>& characters) {
     rewrite(SaveKind::Characters, [&](SaveFile& file) {
         // A file made anew must name the player by the id that the player's other files carry.
-        if (file.isNew() && player.character) file.table.records().begin()->attribute("id").set_value(characterId());
+        if (file.isNew() && player.character) setValue(file.table.records().begin()->attribute("id"), characterId());
         updateFromList(file.table, characters);
     });
 }

@@ -19,14 +19,18 @@ public:
     SaveFiles(const engine::Assets& assets, engine::WritableFolder& folder, PlayerClass& player);
 
     // The start reads in this order, with `LoadClass` before the tiles and `RankClass` after them.
-    // Each throws an `engine::Error` when its file cannot be opened, or is needed from an asset that is missing.
+    // Each throws an `engine::Error` when its file cannot be opened, is needed from an asset that is missing, or
+    // cannot be read for want of memory.
     void readSettings();
-    void readCharacters();  ///< Sets `PlayerClass::character`.
+    /// Sets `PlayerClass::character`. When the player's id names no file of a town while the folder holds a town
+    /// under another, that id, the town saved last, is the player's, and is written back.
+    void readCharacters();
     void readWorlds();
     void readTiles();  ///< Sums the player's cups from the building kinds.
 
     // The writers change only attributes that the file already has, and add no records; `saveTile` alone rebuilds its
-    // file. None throws: a failure is logged as an error and leaves the previous file whole.
+    // file. None throws: a failure, running out of memory included, is logged as an error and leaves the previous file
+    // whole.
     void saveConfig(PlayerClass& settings);
     void saveData(const std::vector<std::shared_ptr<CharObject>>& characters);
     void saveHeroOpen();
@@ -45,6 +49,7 @@ public:
 
 private:
     int characterId() const;
+    void findOwnTown();
     Table load(SaveKind kind);
 
     template <class Change>

@@ -1,5 +1,7 @@
 #include "core/storage/Table.h"
 
+#include <new>
+
 #include "engine/base/Error.h"
 
 namespace velkandrum {
@@ -11,11 +13,26 @@ struct StringWriter final : pugi::xml_writer {
     std::string text;
 };
 
+/// Stops at the first node below `limit`.
+struct DepthWalker final : pugi::xml_tree_walker {
+    explicit DepthWalker(int limit) : limit(limit) {}
+
+    bool for_each(pugi::xml_node& /*node*/) override { return depth() < limit; }
+
+    int limit;
+};
+
 }  // namespace
 
 std::optional<Table> Table::parse(std::string_view text) {
     Table table;
-    if (!table.document.load_buffer(text.data(), text.size()) || !table.document.child(rootName)) return std::nullopt;
+    const pugi::xml_parse_result result = table.document.load_buffer(text.data(), text.size());
+    if (result.status == pugi::status_out_of_memory) throw std::bad_alloc();
+    if (!result || !table.document.child(rootName)) return std::nullopt;
+
+    // The walker's depth counts from 0 at the document's children.
+    DepthWalker walker(deepestNesting);
+    if (!table.document.traverse(walker)) return std::nullopt;
     return table;
 }
 
@@ -26,8 +43,15 @@ Table Table::fromAsset(const engine::Assets& assets, const std::string& name) {
 }
 
 void Table::clear() {
-    while (const pugi::xml_node root = document.child(rootName)) document.remove_child(root);
-    document.append_child(rootName);
+    const pugi::xml_node empty = document.append_child(rootName);
+    if (!empty) throw std::bad_alloc();
+    while (document.child(rootName) != empty) document.remove_child(document.child(rootName));
+}
+
+pugi::xml_node Table::append() {
+    const pugi::xml_node record = document.child(rootName).append_child(recordName);
+    if (!record) throw std::bad_alloc();
+    return record;
 }
 
 std::string Table::text() const {

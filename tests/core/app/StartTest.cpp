@@ -70,6 +70,18 @@ TEST_F(StartMenu, LanguageAndMusicSurviveACrash) {
     EXPECT_EQ(game.saved(SaveKind::Settings, "languge"), "0");
 }
 
+TEST_F(StartMenu, AFileThatCannotBeReadAgainForANewLanguageEndsNothing) {
+    const std::string name = saveNameOf(SaveKind::Goods, 1);
+    std::filesystem::remove(game.outside.saves.path() / name);
+    std::filesystem::create_directory(game.outside.saves.path() / name);
+
+    game.outside.log.expectError(name);
+    game.chooseVietnamese();
+    EXPECT_EQ(game.text(Text::Cancel), "Đóng");
+    game.tapButton("btplaygo.png");
+    EXPECT_NE(game.town(), nullptr);
+}
+
 TEST_F(StartMenu, TakesNoInputUnderTheLanguageChooser) {
     game.tapButton("btlanguge0.png");
     game.pressBack();

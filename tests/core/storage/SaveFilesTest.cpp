@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <functional>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "core/storage/LoadClass.h"
 #include "core/storage/SaveFiles.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/ScarceMemory.h"
 #include "tests/support/SilentRoot.h"
 #include "tests/support/ThrowsErrorNaming.h"
 
@@ -287,6 +290,107 @@ TEST_F(Saves, CharactersKeepTheirOwnProgressHoweverTheyAreNumbered) {
     files.saveData(player.characters);
     start();
     EXPECT_EQ(std::tie(player.character->id, player.character->gold), std::tuple(7, 12));
+}
+
+TEST_F(Saves, WhatNoSaveCouldBeIsKeptAsItIsAndMadeAgain) {
+    start();
+    const std::string fresh = stored(Orders);
+    const std::filesystem::path path = outside.folder.pathOf(nameOf(Orders));
+    std::string nested = "<at>";
+    for (int level = 0; level < 20'000; ++level) nested += "<a>";
+    for (int level = 0; level < 20'000; ++level) nested += "</a>";
+    nested += "</at>";
+    const std::vector<std::function<void()>> attacks{
+        [&] { store(Orders, nested); },
+        [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink("/dev/urandom", path); },
+    };
+    for (const auto& attack : attacks) {
+        std::filesystem::remove(path);
+        attack();
+        start();
+        EXPECT_EQ(stored(Orders), fresh);
+    }
+    EXPECT_EQ(outside.saves.read(nameOf(Orders) + ".damaged-1"), nested);
+    const auto typeOf = [&](int number) {
+        return std::filesystem::symlink_status(fmt::format("{}.damaged-{}", path.string(), number)).type();
+    };
+    EXPECT_EQ(typeOf(2), std::filesystem::file_type::fifo);
+    EXPECT_EQ(typeOf(3), std::filesystem::file_type::symlink);
+}
+
+TEST_F(Saves, ADamagedFileStaysWhereItIsUntilItsNewSelfIsWritten) {
+    start();
+    const std::string fresh = stored(Orders);
+    store(Orders, "garbage");
+    outside.log.expectError(nameOf(Orders));
+    {
+        const fakes::FullDisk fullDisk(4);
+        start();
+    }
+    EXPECT_EQ(stored(Orders), "garbage");
+    start();
+    EXPECT_EQ(stored(Orders), fresh);
+}
+
+TEST_F(Saves, RunningOutOfMemoryIsNoDamage) {
+    std::string cells;
+    for (int tile = 0; tile < 3000; ++tile) cells += fmt::format(R"(<a id="5" tile="{}"/>)", tile);
+    store(Tiles, tableOf(cells));
+    start();
+    player.character->gold = 12;
+    files.saveTown();
+    const std::string town = stored(Tiles);
+    const auto before = outside.saves.fileNames();
+
+    outside.log.expectError(nameOf(Tiles));
+    player.tiles.pop_back();
+    {
+        const fakes::ScarceMemory memory(64 << 10);
+        files.saveTown();
+        EXPECT_THAT([&] { start(); }, engine::throwsErrorNaming(nameOf(Tiles)));
+    }
+    EXPECT_EQ(outside.saves.fileNames(), before);
+    EXPECT_EQ(stored(Tiles), town);
+    start();
+    EXPECT_EQ(std::tuple(player.character->gold, player.tiles.size()), std::tuple(12, 3000U));
+}
+
+TEST_F(Saves, WhereverMemoryRunsOutTheSavedTownIsWhole) {
+    std::string cells;
+    for (int tile = 0; tile < 300; ++tile) cells += fmt::format(R"(<a id="5" tile="{}"/>)", tile);
+    store(Tiles, tableOf(cells));
+    start();
+    const std::string old = stored(Tiles);
+    for (const auto& cell : player.tiles) cell->lv = 7;
+
+    outside.log.allowError(nameOf(Tiles));
+    for (std::size_t blocks = 0; stored(Tiles) == old && blocks < 1000; ++blocks) {
+        const fakes::ScarceMemory memory(std::numeric_limits<std::size_t>::max(), blocks);
+        files.saveTile();
+    }
+    start();
+    ASSERT_EQ(player.tiles.size(), 300);
+    EXPECT_THAT(player.tiles, Each(testing::Pointee(testing::Field(&HouseObject::lv, 7))));
+}
+
+TEST_F(Saves, APlayerWhoseIdIsDamagedKeepsTheirTown) {
+    start();
+    player.character->gold = 12;
+    player.tiles.pop_back();
+    files.saveTown();
+    const std::string characters = stored(Characters);
+
+    for (const std::string_view damaged : {"", R"(id="9")", R"(id="x")"}) {
+        std::string text = characters;
+        text.replace(text.find(R"(id="1")"), 6, damaged);
+        store(Characters, text);
+        start();
+        EXPECT_EQ(std::tuple(player.character->id, player.character->gold, player.tiles.size()), std::tuple(1, 12, 2U));
+        EXPECT_THAT(stored(Characters), HasSubstr(R"(<a id="1")"));
+    }
+    EXPECT_THAT(outside.saves.fileNames(), Each(Not(HasSubstr("_9"))));
+    EXPECT_THAT(outside.saves.fileNames(), Each(Not(HasSubstr("_0"))));
 }
 
 TEST_F(Saves, WildNumbersArePulledIntoBounds) {

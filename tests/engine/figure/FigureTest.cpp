@@ -166,6 +166,10 @@ TEST_F(FigureTest, AMalformedDescriptionIsAnErrorNamingItsFile) {
         {R"({"arm": [)", R"({"leg": [)"},
         {R"({"t": 0})", R"({"t": 2})"},
         {"smooth", "bouncy"},
+        {R"("z": -1)", R"("z": 99999999999999999999)"},
+        {R"("z": -1)", R"("z": -2147483649)"},
+        {R"("x": 20)", R"("x": 1e300)"},
+        {R"("duration": 2)", R"("duration": -1e39)"},
     };
     for (const auto& [sound, broken] : damage) {
         std::string json = doll;

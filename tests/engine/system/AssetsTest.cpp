@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/system/Assets.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/ThrowsErrorNaming.h"
@@ -14,6 +16,16 @@ TEST(Assets, ReadsBytesAsTheyAreAndNamesWhatIsMissing) {
     EXPECT_EQ(assets.read("map/town.tmx"), bytes);
     EXPECT_EQ(assets.tryRead("map"), std::nullopt);
     EXPECT_THAT([&] { assets.read("map/cave.tmx"); }, throwsErrorNaming("map/cave.tmx"));
+}
+
+TEST(Assets, ReadsOnlyRegularFiles) {
+    const fakes::TemporaryFolder folder;
+    ASSERT_EQ(mkfifo((folder.path() / "pipe.png").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/urandom", folder.path() / "noise.png");
+    const Assets assets(folder.path());
+
+    EXPECT_THAT([&] { assets.read("pipe.png"); }, throwsErrorNaming("pipe.png: it is not a regular file"));
+    EXPECT_THAT([&] { assets.read("noise.png"); }, throwsErrorNaming("noise.png: it is not a regular file"));
 }
 
 TEST(Assets, FindsAFileFromItsOwnersFolder) {

@@ -1,5 +1,8 @@
 #include <csignal>
 
+#include <sys/stat.h>
+
+#include "engine/system/File.h"
 #include "engine/system/WritableFolder.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/FullDisk.h"
@@ -54,15 +57,16 @@ TEST_F(WritableFolderTest, AKillInMidWriteLeavesThePreviousFileAndTheNextStartTi
     EXPECT_THAT(disk.fileNames(), ElementsAre(save));
 }
 
-TEST_F(WritableFolderTest, SettingAsideNeverOverwrites) {
+TEST_F(WritableFolderTest, SettingAsideNeverOverwritesAndLeavesTheFileUntilItIsReplaced) {
     folder.replace(save, "first");
     const std::string first = folder.setAside(save);
+    EXPECT_EQ(folder.read(save), "first");
     folder.replace(save, "second");
     const std::string second = folder.setAside(save);
 
     EXPECT_EQ(folder.read(first), "first");
     EXPECT_EQ(folder.read(second), "second");
-    EXPECT_EQ(folder.read(save), std::nullopt);
+    EXPECT_EQ(folder.read(save), "second");
 }
 
 TEST_F(WritableFolderTest, WhatCannotBeReadOrWrittenIsAnErrorAndNotAMissingFile) {
@@ -72,6 +76,22 @@ TEST_F(WritableFolderTest, WhatCannotBeReadOrWrittenIsAnErrorAndNotAMissingFile)
     EXPECT_THAT([&] { folder.read("folder.xml"); }, throwsErrorNaming("folder.xml"));
     EXPECT_THAT([&] { folder.read("link.xml"); }, throwsErrorNaming("link.xml"));
     EXPECT_THAT([&] { WritableFolder(disk.path() / "folder.xml/file/saves"); }, throwsErrorNaming("file/saves"));
+}
+
+TEST_F(WritableFolderTest, OnlyRegularFilesOfASaneSizeAreRead) {
+    ASSERT_EQ(mkfifo(folder.pathOf("pipe.xml").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/urandom", folder.pathOf("noise.xml"));
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"pipe.xml", "it is not a regular file"},
+        {"noise.xml", "it is not a regular file"},
+        {"huge.xml", "it is larger than 256 MB"},
+    };
+    disk.write("huge.xml", "");
+    std::filesystem::resize_file(disk.path() / "huge.xml", File::maxReadBytes + 1);
+    for (const auto& [name, reason] : cases) {
+        EXPECT_THAT([&] { folder.read(name); }, testing::ThrowsMessage<UnusableFile>(testing::AllOf(
+                                                    testing::HasSubstr(name), testing::HasSubstr(reason))));
+    }
 }
 
 }  // namespace
