@@ -49,12 +49,17 @@ void GameControl::onRemoved() {
 }
 
 void GameControl::saveTown() {
+    engine::WritableFolder& folder = engine::services().folder;
+    const engine::WritableFolder::Change change(folder);
     if (player->intown) files.saveTown();
+    folder.commit();
 }
 
 // Screens
 
 void GameControl::addModel(Model id, int /*argument*/) {
+    // What the town has saved reaches the disk before the player is shown that they have left it.
+    if (currentModel == Model::Town) engine::services().folder.commit();
     currentModel = id;
     switch (id) {
         case Model::Loading: return addLoad();

@@ -27,7 +27,7 @@ public:
     /// A share (1) or an invitation (2) has been made.
     void updateFacebook(int value);
 
-    /// Writes all that play in the town can have changed. Outside the town it does nothing.
+    /// Writes all that play in the town can have changed, and commits it with what else has been saved, at once.
     void saveTown();
 
     /// Shows the achievement's banner, in place of any other.
