@@ -80,6 +80,7 @@ private:
     Vec2 placeOf(Vec2 canvasPoint) const;
 
     void creditPack(int pack);
+    void tellOfSaving(bool hasWorked);
     void runWaitingTasks();
 
     PlayerClass gameState;
@@ -88,6 +89,7 @@ private:
     float pointScaleX = 1;
     float pointScaleY = 1;
     std::vector<std::function<void()>> waitingTasks;
+    bool hasToldOfFailure = false;
 };
 
 }  // namespace velkandrum
