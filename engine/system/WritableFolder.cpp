@@ -72,6 +72,7 @@ WritableFolder::WritableFolder(fs::path folder) : folder(std::move(folder)) {
         carryThroughJournal();
         removeTemporaries();
     } catch (const std::system_error& failure) {
+        if (lockDescriptor >= 0) close(lockDescriptor);
         fail("write to the folder", this->folder, failure);
     }
 }
