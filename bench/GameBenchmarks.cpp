@@ -101,7 +101,10 @@ void writingNineFiles(benchmark::State& state) {
     for (int version = 1; [[maybe_unused]] auto save : state) {
         changeEveryTownFile(game.player(), version++);
         const double flushedBefore = flushed();
-        const double whole = millisecondsOf([&] { files.saveTown(); });
+        const double whole = millisecondsOf([&] {
+            const engine::WritableFolder::Change asTheGameDoes(folder);
+            files.saveTown();
+        });
         state.SetIterationTime((whole - (flushed() - flushedBefore)) / 1000);
     }
     state.counters["flush_ms"] = {flushed() - flushedAtFirst, benchmark::Counter::kAvgIterations};

@@ -9,6 +9,7 @@ enum class Code : int {
 
     Refresh = 1,  ///< The value is a `TopBarPart`.
 
+    // Each has the town write one file, the one of its row in the table of save files.
     SaveCharacters = 20,
     SaveGoods = 21,
     SaveItems = 22,

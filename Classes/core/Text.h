@@ -29,6 +29,7 @@ enum class Text : int {
     Music = 98,
     Effects = 99,
     Leave = 128,
+    ProgressNotSaved = 160,  // when the saves cannot be written
 
     // The town.
     EditHint = 27,

@@ -2,6 +2,7 @@
 
 #include "core/Time.h"
 #include "core/state/PlayerClass.h"
+#include "core/storage/SaveKind.h"
 #include "town/Field.h"
 #include "town/TopBar.h"
 
@@ -103,14 +104,12 @@ void city::onKeyReleased(engine::Key key) {
 }
 
 void city::cityCloseCallback() {
-    using enum Code;
     setEnable(false);
-    save({SaveCharacters, SaveGoods, SaveItems, SaveSettings, SaveBuildingKinds, SaveOrders, SaveFactorySlots,
-          SavePenSlots, SaveCells});
+    for (const Code code : saveCodes()) actionDelegate(code, 0);
     player->intown = false;
 
     // A notice that went with the town would take the menu's banner along.
-    removeDialog(Message);
+    removeDialog(Code::Message);
 
     delegate->openSound(sound::click);
     delegate->addModel(Model::Menu, 0);

@@ -6,6 +6,7 @@
 #include "core/dialogs/OpenName.h"
 #include "core/dialogs/SettingView.h"
 #include "core/state/PlayerClass.h"
+#include "core/storage/SaveKind.h"
 #include "inventory/ArchiView.h"
 #include "inventory/BagView.h"
 #include "inventory/OpenLevelUp.h"
@@ -50,17 +51,9 @@ void city::actionDelegate(Code code, int value) {
 }
 
 void city::routeRequest(Code code, int value) {
+    if (const std::optional<SaveKind> kind = saveKindOf(code)) return askToSave(*delegate, *player, *kind);
     switch (code) {
         case Code::Refresh: return setModel(static_cast<TopBarPart>(value));
-        case Code::SaveCharacters: return delegate->saveData(player->characters);
-        case Code::SaveGoods: return delegate->saveHeroOpen();
-        case Code::SaveItems: return delegate->saveItemOpen();
-        case Code::SaveSettings: return delegate->saveConfig(*player);
-        case Code::SaveBuildingKinds: return delegate->saveHouseOpen();
-        case Code::SaveOrders: return delegate->saveQuestOpen();
-        case Code::SaveFactorySlots: return delegate->saveFactoryOpen();
-        case Code::SavePenSlots: return delegate->saveAnimalOpen();
-        case Code::SaveCells: return delegate->saveTile();
         case Code::CheckAchievement: delegate->checkArchi(value); return;
         default: return;
     }

@@ -55,9 +55,15 @@ void Engine::stopAnimation() {
 }
 
 void Engine::step(float seconds) {
+    const WritableFolder::Change change(outside.folder);
     outside.mainQueue.runPending();
     if (animates) advance(seconds);
     freeRemovedNodes();
+}
+
+void Engine::runPosted() {
+    const WritableFolder::Change change(outside.folder);
+    outside.mainQueue.runPending();
 }
 
 const DrawList& Engine::buildDrawList() {

@@ -65,7 +65,19 @@ public:
     bool isAnimating() const { return animates; }
 
     /// One frame without its drawing: posted work, then actions and timers, then the freeing of removed nodes.
+    /// What the frame writes to the writable folder is committed at its end, as one change.
     void step(float seconds);
+
+    /// Posted work, committed as one change.
+    void runPosted();
+
+    // Input, each event committed as one change.
+    void touchBegan(int id, Vec2 point) { asOneChange(&Stage::touchBegan, id, point); }
+    void touchMoved(int id, Vec2 point) { asOneChange(&Stage::touchMoved, id, point); }
+    void touchEnded(int id, Vec2 point) { asOneChange(&Stage::touchEnded, id, point); }
+    void keyReleased(Key key) { asOneChange(&Stage::keyReleased, key); }
+    void textTyped(std::string_view text) { asOneChange(&Stage::textTyped, text); }
+    void editKeyPressed(EditKey key) { asOneChange(&Stage::editKeyPressed, key); }
 
     /// Valid until the scene changes.
     const DrawList& buildDrawList();
@@ -80,6 +92,12 @@ public:
 
 private:
     Window& drawOnWindow();
+
+    template <class... Parameters, class... Arguments>
+    void asOneChange(void (Stage::*handle)(Parameters...), Arguments... arguments) {
+        const WritableFolder::Change change(outside.folder);
+        (this->*handle)(arguments...);
+    }
 
     Services outside;
     Size size;

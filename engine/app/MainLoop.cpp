@@ -59,7 +59,7 @@ private:
     }
 
     void sleepUntilEvent() {
-        engine.services().mainQueue.runPending();
+        engine.runPosted();
         engine.freeRemovedNodes();
         if (!engine.isQuitRequested()) SDL_WaitEvent(nullptr);
         lastFrame = nextFrame = SteadyClock::now();

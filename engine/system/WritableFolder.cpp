@@ -1,5 +1,13 @@
 #include "engine/system/WritableFolder.h"
 
+#include <cerrno>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/system/File.h"
@@ -10,21 +18,79 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view temporaryPrefix = ".unfinished-write-";
+constexpr std::string_view lockName = ".in-use";
+
+/// Names the new files of a change, each beside the file that it replaces. Once it is on the disk the change counts as
+/// made, and a start after a kill carries it through.
+constexpr std::string_view journalName = ".change";
+constexpr std::string_view journalEnd = "end";
 
 [[noreturn]] void fail(std::string_view what, const fs::path& path, const std::system_error& failure) {
     throw Error(fmt::format("Cannot {} {}: {}", what, path.string(), failure.code().message()));
 }
 
+std::system_error lastSystemError() {
+    return {errno, std::generic_category()};
+}
+
+struct Replacement {
+    std::string temporary;
+    std::string name;
+};
+
+/// The replacements that a journal names, or nothing when it is unfinished.
+std::optional<std::vector<Replacement>> parseJournal(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1))
+        lines.push_back(text.substr(0, end));
+    if (!text.empty() || lines.empty() || lines.back() != journalEnd || lines.size() % 2 != 1) return std::nullopt;
+
+    std::vector<Replacement> replacements;
+    for (std::size_t line = 0; line + 1 < lines.size(); line += 2)
+        replacements.push_back({std::string(lines[line]), std::string(lines[line + 1])});
+    return replacements;
+}
+
+std::string journalOf(const std::vector<Replacement>& replacements) {
+    std::string text;
+    for (const Replacement& replacement : replacements)
+        text += fmt::format("{}\n{}\n", replacement.temporary, replacement.name);
+    return text + fmt::format("{}\n", journalEnd);
+}
+
 }  // namespace
+
+WritableFolder::Change::~Change() {
+    if (--folder.openChanges == 0 && folder.hasNews) folder.commit();
+}
 
 WritableFolder::WritableFolder(fs::path folder) : folder(std::move(folder)) {
     try {
         fs::create_directories(this->folder);
+        lock();
         File::createUnique(pathOf(temporaryPrefix));  // Only writing proves that writing works.
+        carryThroughJournal();
         removeTemporaries();
     } catch (const std::system_error& failure) {
+        if (lockDescriptor >= 0) close(lockDescriptor);
         fail("write to the folder", this->folder, failure);
     }
+}
+
+WritableFolder::~WritableFolder() {
+    if (lockDescriptor >= 0) close(lockDescriptor);
+}
+
+// The system lets go of the lock when the program ends, however it ends.
+void WritableFolder::lock() {
+    const fs::path path = pathOf(lockName);
+    lockDescriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockDescriptor < 0) throw lastSystemError();
+    if (flock(lockDescriptor, LOCK_EX | LOCK_NB) == 0) return;
+    const std::system_error failure = lastSystemError();
+    close(std::exchange(lockDescriptor, -1));
+    if (failure.code() != std::errc::operation_would_block) throw failure;
+    throw Error(fmt::format("Another copy of the game is using the saves in {}", folder.string()));
 }
 
 fs::path WritableFolder::pathOf(std::string_view name) const {
@@ -32,6 +98,7 @@ fs::path WritableFolder::pathOf(std::string_view name) const {
 }
 
 std::optional<std::string> WritableFolder::read(std::string_view name) const {
+    if (const auto found = gathered.find(name); found != gathered.end()) return found->second;
     try {
         if (!fs::exists(fs::symlink_status(pathOf(name)))) return std::nullopt;
         return File::open(pathOf(name)).readAll();
@@ -44,18 +111,72 @@ std::optional<std::string> WritableFolder::read(std::string_view name) const {
 }
 
 bool WritableFolder::replace(std::string_view name, std::string_view content) {
+    gathered.insert_or_assign(std::string(name), std::string(content));
+    hasNews = true;
+    return openChanges > 0 || commit();
+}
+
+bool WritableFolder::commit() {
+    hasNews = false;
+    if (gathered.empty()) return true;
+
+    std::vector<Replacement> replacements;
+    std::string_view writing = journalName;
     try {
-        const File temporary = File::createUnique(pathOf(temporaryPrefix));
-        temporary.write(content);
-        flush(temporary);
-        fs::rename(temporary.getPath(), pathOf(name));
-        flush(File::open(folder));
-        return true;
+        carryThroughJournal();  // A commit that could not finish its renames.
+        for (const auto& [name, content] : gathered) {
+            writing = name;
+            const File temporary = File::createUnique(pathOf(temporaryPrefix));
+            replacements.push_back({temporary.getPath().filename().string(), name});
+            temporary.write(content);
+            flush(temporary);
+        }
+        // One file is replaced at a stroke without help.
+        writing = journalName;
+        if (replacements.size() > 1) writeJournal(journalOf(replacements));
     } catch (const std::system_error& failure) {
-        log::error("Cannot write %s: %s", pathOf(name).string(), failure.code().message());
-        removeTemporaries();
+        log::error("Cannot write %s: %s", pathOf(writing).string(), failure.code().message());
+        std::error_code ignored;
+        for (const Replacement& replacement : replacements) fs::remove(pathOf(replacement.temporary), ignored);
+        reportCommit(false);
         return false;
     }
+
+    try {
+        for (const Replacement& replacement : replacements)
+            fs::rename(pathOf(replacement.temporary), pathOf(replacement.name));
+        flushFolder();
+        fs::remove(pathOf(journalName));
+    } catch (const std::system_error& failure) {
+        // The journal stays, so that the next commit or the next start finishes the change.
+        log::error("Cannot finish writing %s: %s", folder.string(), failure.code().message());
+        reportCommit(false);
+        return false;
+    }
+    gathered.clear();
+    reportCommit(true);
+    return true;
+}
+
+void WritableFolder::writeJournal(const std::string& text) {
+    const File temporary = File::createUnique(pathOf(temporaryPrefix));
+    temporary.write(text);
+    flush(temporary);
+    fs::rename(temporary.getPath(), pathOf(journalName));
+    flushFolder();
+}
+
+void WritableFolder::carryThroughJournal() {
+    const fs::path journal = pathOf(journalName);
+    if (!fs::exists(fs::symlink_status(journal))) return;
+    if (const auto replacements = parseJournal(File::open(journal).readAll())) {
+        for (const Replacement& replacement : *replacements) {
+            const fs::path temporary = pathOf(replacement.temporary);
+            if (fs::exists(fs::symlink_status(temporary))) fs::rename(temporary, pathOf(replacement.name));
+        }
+        flushFolder();
+    }
+    fs::remove(journal);
 }
 
 std::string WritableFolder::setAside(std::string_view name) {
@@ -67,7 +188,7 @@ std::string WritableFolder::setAside(std::string_view name) {
             std::error_code unlinkable;
             fs::create_hard_link(pathOf(name), pathOf(newName), unlinkable);
             if (unlinkable) fs::rename(pathOf(name), pathOf(newName));
-            flush(File::open(folder));
+            flushFolder();
             return newName;
         }
     } catch (const std::system_error& failure) {
@@ -86,6 +207,14 @@ void WritableFolder::flush(const File& file) {
     const auto start = std::chrono::steady_clock::now();
     file.flush();
     flushTime += std::chrono::steady_clock::now() - start;
+}
+
+void WritableFolder::flushFolder() {
+    flush(File::open(folder));
+}
+
+void WritableFolder::reportCommit(bool hasWorked) const {
+    if (commitListener) commitListener(hasWorked);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,21 +20,45 @@ public:
     using Error::Error;
 };
 
-/// The one folder that the program writes to. A file in it is always its old self or its new self, whole.
+/// The one folder that the program writes to, held by one program at a time. A file in it is always its old self or
+/// its new self, whole, and the files of one change are all old or all new.
 class WritableFolder {
 public:
-    /// Makes the folder when it is missing. Throws an `Error` when it cannot be made or written to.
+    /// While one of these lives, replacements are gathered rather than written; when the last one ends, what was
+    /// gathered since the last commit is committed as one change.
+    class Change {
+    public:
+        explicit Change(WritableFolder& folder) : folder(folder) { ++folder.openChanges; }
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+        ~Change();
+
+    private:
+        WritableFolder& folder;
+    };
+
+    /// Makes the folder when it is missing, takes it for this program and finishes or undoes a change that a kill cut
+    /// short. Throws an `Error` when the folder cannot be made or written to, or another program holds it.
     explicit WritableFolder(std::filesystem::path folder);
+    WritableFolder(const WritableFolder&) = delete;
+    WritableFolder& operator=(const WritableFolder&) = delete;
+    ~WritableFolder();
 
     std::filesystem::path pathOf(std::string_view name) const;
 
-    /// Nothing when there is no such file. Throws an `UnusableFile` for one that is none to read, and an `Error` when
-    /// there is one that cannot be read.
+    /// The gathered content, if there is any. Nothing when there is no such file. Throws an `UnusableFile` for one
+    /// that is none to read, and an `Error` when there is one that cannot be read.
     std::optional<std::string> read(std::string_view name) const;
 
-    /// Replaces the file at a stroke, and returns once it is on the disk.
-    /// A failure is logged as an error, leaves the previous file whole and gives false.
+    /// Within a change, gathers the content and gives true. Otherwise commits it alone, and gives whether that worked.
     bool replace(std::string_view name, std::string_view content);
+
+    /// Writes what has been gathered, at once, and returns once it is on the disk. A failure is logged as an error
+    /// and leaves every file of the change as it was; the change stays gathered, and goes with the next commit.
+    bool commit();
+
+    /// Called after every commit that had something to write, with whether it worked.
+    void setCommitListener(std::function<void(bool)> listener) { commitListener = std::move(listener); }
 
     /// Keeps the file under a name that no file has as well, and returns that name. Where the system allows, the file
     /// keeps its own name too until it is replaced. Throws an `Error` when it cannot.
@@ -42,11 +68,22 @@ public:
     std::chrono::nanoseconds timeSpentFlushing() const { return flushTime; }
 
 private:
+    void lock();
+    void carryThroughJournal();
+    void writeJournal(const std::string& text);
     void removeTemporaries() const;
     void flush(const File& file);
+    void flushFolder();
+    void reportCommit(bool hasWorked) const;
 
     std::filesystem::path folder;
+    int lockDescriptor = -1;
     std::chrono::nanoseconds flushTime{};
+    int openChanges = 0;
+    std::map<std::string, std::string, std::less<>> gathered;
+    /// Something was gathered since the last commit.
+    bool hasNews = false;
+    std::function<void(bool)> commitListener;
 };
 
 }  // namespace engine

@@ -6,8 +6,11 @@
 #include <pugixml.hpp>
 #include <sys/wait.h>
 
+#include "core/app/AppDelegate.h"
 #include "core/app/GameControl.h"
+#include "tests/game/Farmer.h"
 #include "tests/game/Monkey.h"
+#include "tests/production/Production.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/Towns.h"
 
@@ -24,8 +27,11 @@ Files filesIn(const fakes::TemporaryFolder& folder) {
     return files;
 }
 
+/// Leaves the folder's own files, such as its lock, alone.
 void restore(const fakes::TemporaryFolder& folder, const Files& files) {
-    for (const std::string& name : folder.fileNames()) std::filesystem::remove(folder.path() / name);
+    for (const std::string& name : folder.fileNames()) {
+        if (!name.starts_with('.')) std::filesystem::remove(folder.path() / name);
+    }
     for (const auto& [name, content] : files) folder.write(name, content);
 }
 
@@ -41,10 +47,28 @@ void saveVersion(Game& game, int version) {
     }
 }
 
-void expectEachIsOldOrNew(const Files& found, const Files& older, const Files& newer) {
-    ASSERT_EQ(found.size(), older.size());
-    for (const auto& [name, content] : found)
-        EXPECT_TRUE(content == older.at(name) || content == newer.at(name)) << name;
+/// What a program that starts after a kill finds.
+Files filesAfterAKill(Game& game) {
+    game.outside.reopenSaves();
+    return filesIn(game.outside.saves);
+}
+
+void expectAllOldOrAllNew(const Files& found, const Files& older, const Files& newer) {
+    EXPECT_TRUE(found == older || found == newer);
+}
+
+/// Kills a copy of the game at a random instant of `finish`, and gives what the next start finds.
+template <class Finish>
+Files killedDuring(Game& game, Dice& dice, std::chrono::microseconds longest, Finish finish) {
+    const pid_t player = fork();
+    if (player == 0) {
+        finish();
+        while (true) pause();
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(dice.roll(0, static_cast<int>(longest.count()))));
+    kill(player, SIGKILL);
+    waitpid(player, nullptr, 0);
+    return filesAfterAKill(game);
 }
 
 std::string withOddValues(const std::string& content, Dice& dice) {
@@ -136,7 +160,7 @@ TEST_P(Abuse, AKillWhileSavingLeavesEachFileOldOrNew) {
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
 
-        expectEachIsOldOrNew(filesIn(game.outside.saves), older, newer);
+        expectAllOldOrAllNew(filesAfterAKill(game), older, newer);
         game.crashAndRestart();
         EXPECT_NE(game.town(), nullptr);
     }
@@ -153,10 +177,76 @@ TEST_P(Abuse, AFullDiskLeavesEachFileOldOrNew) {
     {
         const fakes::FullDisk disk(dice.roll(0, 6000));
         saveVersion(game, 2);
-        game.crashAndRestart();
     }
-    expectEachIsOldOrNew(filesIn(game.outside.saves), older, newer);
+    EXPECT_EQ(filesIn(game.outside.saves), older);
+    game.root().saveTown();
+    EXPECT_EQ(filesIn(game.outside.saves), newer);
     EXPECT_NE(game.town(), nullptr);
+}
+
+struct Action {
+    const char* name;
+    Setup setup;
+    /// From the town to the instant before the event that writes.
+    std::function<void(Game&)> prepare;
+    /// The one event.
+    std::function<void(Game&)> finish;
+};
+
+std::vector<Action> actionsThatWriteSeveralFiles() {
+    const auto deliverable = [](PlayerClass& player) {
+        for (const auto& order : player.quests) setOrder(player, order->id, {{goods::corn, 500}});
+        setOrder(player, 3, {{goods::wheat, 5}}).gold = 70;
+    };
+    return {
+        {"placing a building",
+         {.level = 10, .gold = 50'000},
+         [](Game& game) { Farmer(game).beginPlacing(BuildingKind::henCoop); },
+         [](Game& game) { game.tapButton("bthouseok.png"); }},
+        {"delivering an order",
+         {.goods = {{goods::wheat, 5}}, .prepare = deliverable},
+         [](Game& game) { game.tapBuilding(BuildingKind::ordersBoard); },
+         [](Game& game) { game.tapButton(Text::Deliver); }},
+        {"unlocking a slot",
+         {.gold = 2220, .cells = {{BuildingKind::henCoop}}},
+         [](Game& game) { game.tapBuilding(BuildingKind::henCoop); },
+         [](Game& game) { game.tapRow(2); }},
+        {"a purchase reported from Java",
+         {},
+         [](Game&) {},
+         [](Game& game) {
+             AppDelegate::reportPurchase(3);
+             game.wait(0.05F);
+         }},
+    };
+}
+
+TEST_P(Abuse, AKillDuringAnActionKeepsAllOfItOrNone) {
+    for (const Action& action : actionsThatWriteSeveralFiles()) {
+        SCOPED_TRACE(action.name);
+        game.enterTown(action.setup);
+        action.prepare(game);
+        const Files older = filesIn(game.outside.saves);
+
+        const auto started = std::chrono::steady_clock::now();
+        const pid_t player = fork();
+        if (player == 0) {
+            action.finish(game);
+            _exit(0);
+        }
+        waitpid(player, nullptr, 0);
+        const auto longest =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+        const Files newer = filesAfterAKill(game);
+        ASSERT_NE(newer, older);
+        restore(game.outside.saves, older);
+
+        for (int round = rounds(16, 1000); round > 0 && !HasFailure(); --round) {
+            expectAllOldOrAllNew(killedDuring(game, dice, longest, [&] { action.finish(game); }), older, newer);
+            restore(game.outside.saves, older);
+        }
+        game.crash();
+    }
 }
 
 TEST_P(Abuse, DamagedSavesStillLeadToTheTownAndAreNotThrownAway) {

@@ -108,7 +108,12 @@ void Farmer::buyIfAffordable(int kindId) {
     const HouseObjectOpen& kind = *game.player().houses.find(kindId);
     if (owns(kindId) || kind.lvr > game.character().lv || !game.character().canAfford(kind.currency(), kind.pricem))
         return;
+    beginPlacing(kindId);
+    game.tapButton("bthouseok.png");
+}
 
+void Farmer::beginPlacing(int kindId) {
+    const HouseObjectOpen& kind = *game.player().houses.find(kindId);
     const Tile site = Tile::ofIndex(findFreeGround(game.player(), kind));
     // The ghost is held by its middle, and snaps to the tile that its foot is over.
     const float height = create<Sprite>(frames::ofBuilding(kindId))->contentSize().height;
@@ -120,7 +125,6 @@ void Farmer::buyIfAffordable(int kindId) {
     game.tapRow(kindId);
     game.drag(canvas::center, game.placeOf(grip));
     grip.removeFromParent();
-    game.tapButton("bthouseok.png");
 }
 
 void Farmer::visitTheShop() {

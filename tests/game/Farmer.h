@@ -12,6 +12,9 @@ public:
     /// Does whatever can be done now, and then waits a few seconds.
     void doTheRounds();
 
+    /// Buys a building of that kind and holds it over free ground, for the tick to place it.
+    void beginPlacing(int kindId);
+
     /// Buys one item in the shop for the bars that a new player has.
     void visitTheShop();
     /// Opens one item of the bag, and sells one good.

@@ -18,9 +18,10 @@ saved() {
     cat "$XDG_DATA_HOME"/velkandrum/*"$1"*.xml | sed -n "/ $3/s/.* $2=\"\([^\"]*\)\".*/\1/p"
 }
 
+# The game also keeps the file by which it holds the folder.
 expect_all_saves_in() {
     local files
-    files=$(ls -A "$1")
+    files=$(ls -A "$1" | grep -vx '.in-use')
     [[ $(grep -c '^\\velkandrum5.*\.xml$' <<<"$files") == 12 && $(wc -l <<<"$files") == 12 ]] ||
         fail "$1 does not hold just the twelve saves: $files"
 }
@@ -39,6 +40,17 @@ ExplainsItsOptions() {
 SaysWhyItCannotStart() {
     expect_refusal 1 display
     expect_refusal 1 "$log/saves" --saves "$log/saves"
+}
+
+RefusesASecondCopyOnTheSameSaves() {
+    start_display
+    start_game
+    local first=$log
+    log=$scratch/second-log
+    expect_refusal 1 "Another copy of the game"
+    log=$first
+    end_game TERM
+    expect_all_saves_in "$XDG_DATA_HOME/velkandrum"
 }
 
 ReachesTheMenuAndEndsCleanlyOnASignal() {

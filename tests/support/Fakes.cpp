@@ -148,4 +148,9 @@ void LogCapture::record(Level level, std::string_view line) {
 FakeServices::FakeServices(const fs::path& assetFolder)
     : assets(assetFolder.empty() ? scratchAssets.path() : assetFolder) {}
 
+void FakeServices::reopenSaves() {
+    openSaves.reset();
+    openSaves.emplace(saves.path());
+}
+
 }  // namespace fakes

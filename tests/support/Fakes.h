@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 
 /// Stand-ins for the outside world. Files are not among them: tests read and write real ones.
 namespace fakes {
+
+/// The file in a save folder by which a program holds it.
+inline constexpr const char* folderLock = ".in-use";
 
 /// A new, empty folder, in memory where the system offers that. It goes with this object.
 class TemporaryFolder {
@@ -152,11 +156,16 @@ struct FakeServices {
 
     engine::Services services() { return {assets, folder, clock, random, audio, http, java, mainQueue}; }
 
+    /// Opens the saves anew, as a program that starts after a kill: what was gathered and not committed is lost.
+    void reopenSaves();
+
     LogCapture log;
     TemporaryFolder scratchAssets;
     TemporaryFolder saves;
     engine::Assets assets;
-    engine::WritableFolder folder{saves.path()};
+    std::optional<engine::WritableFolder> openSaves{std::in_place, saves.path()};
+    /// Stays valid when the saves are opened anew.
+    engine::WritableFolder& folder = *openSaves;
     SteppedClock clock;
     ScriptedRandom random;
     RecordingAudio audio;

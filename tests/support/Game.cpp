@@ -126,6 +126,7 @@ void Game::quit() {
 void Game::crash() {
     if (running) player().intown = false;
     quit();
+    outside.reopenSaves();
 }
 
 void Game::restart() {

@@ -85,6 +85,32 @@ TEST_F(Leaving, TheBackKeySavesEverythingButWaitsForAnOpenDialog) {
     EXPECT_FALSE(player.soundeff);
 }
 
+TEST_F(Leaving, EachSaveCodeWritesTheFileOfItsKindAndNoOther) {
+    game.enterTown();
+    const std::map<Code, std::string> written{
+        {Code::SaveCharacters, "\\velkandrum5data.xml"},        {Code::SaveGoods, "\\velkandrum5hero_1.xml"},
+        {Code::SaveItems, "\\velkandrum5item_1.xml"},           {Code::SaveSettings, "\\velkandrum5cf.xml"},
+        {Code::SaveBuildingKinds, "\\velkandrum5house_1.xml"},  {Code::SaveOrders, "\\velkandrum5quest_1.xml"},
+        {Code::SaveFactorySlots, "\\velkandrum5factory_1.xml"}, {Code::SavePenSlots, "\\velkandrum5animal_1.xml"},
+        {Code::SaveCells, "\\velkandrum5tile_1.xml"},
+    };
+    const auto changedBy = [&](Code code) {
+        std::map<std::string, std::string> before;
+        for (const std::string& name : game.outside.saves.fileNames()) before[name] = game.outside.saves.read(name);
+        game.town()->actionDelegate(code, 0);
+        std::vector<std::string> changed;
+        for (const auto& [name, content] : before) {
+            if (game.outside.saves.read(name) != content) changed.push_back(name);
+        }
+        return changed;
+    };
+    for (int version = 1; const auto& [code, name] : written) {
+        changeEveryTownFile(game.player(), version++);
+        game.player().soundeff = version % 2 == 0;
+        EXPECT_THAT(changedBy(code), testing::ElementsAre(name)) << tagOf(code);
+    }
+}
+
 using TheTopBar = TownTest;
 
 TEST_F(TheTopBar, ShowsThePercentageRoundedDownAndInFrontOfItsBar) {

@@ -1,4 +1,5 @@
 #include "core/app/GameControl.h"
+#include "tests/support/FullDisk.h"
 #include "tools/gallery/Gallery.h"
 
 namespace velkandrum::gallery {
@@ -25,10 +26,19 @@ void achievementBanner(Game& game) {
     game.settle();
 }
 
+void savingFailed(Game& game) {
+    game.enterTown();
+    game.outside.log.expectError("Cannot write");
+    ++game.character().gold;
+    const fakes::FullDisk disk(0);
+    game.root().saveTown();
+    game.settle();
+}
+
 const Screens screens{
     {"core-loading", loadingScreen},         {"core-menu", [](Game&) {}},
     {"core-language", languageChooser},      {"core-announcements", announcements},
-    {"core-achievement", achievementBanner},
+    {"core-achievement", achievementBanner}, {"core-saving-failed", savingFailed},
 };
 
 }  // namespace

@@ -36,10 +36,12 @@ void GameControl::init() {
     pointScaleX = getScreenSize().width / canvas::size.width;
     pointScaleY = getScreenSize().height / canvas::size.height;
     setScale(pointScaleX, pointScaleY);
+    engine::services().folder.setCommitListener([this](bool hasWorked) { tellOfSaving(hasWorked); });
     addModel(Model::Loading, 0);
 }
 
 void GameControl::onRemoved() {
+    engine::services().folder.setCommitListener({});
     removeAllChildren();
     log::debug("1");
     saveTown();
@@ -49,12 +51,27 @@ void GameControl::onRemoved() {
 }
 
 void GameControl::saveTown() {
+    engine::WritableFolder& folder = engine::services().folder;
+    const engine::WritableFolder::Change change(folder);
     if (player->intown) files.saveTown();
+    folder.commit();
+}
+
+// Once for each run of failures: the player cannot mend a full disk at once, and is not to be nagged.
+void GameControl::tellOfSaving(bool hasWorked) {
+    const std::string& notice = getText(Text::ProgressNotSaved);
+    if (hasWorked || notice.empty()) {
+        hasToldOfFailure = hasToldOfFailure && !hasWorked;
+        return;
+    }
+    if (!std::exchange(hasToldOfFailure, true)) openMessage(notice);
 }
 
 // Screens
 
 void GameControl::addModel(Model id, int /*argument*/) {
+    // What the town has saved reaches the disk before the player is shown that they have left it.
+    if (currentModel == Model::Town) engine::services().folder.commit();
     currentModel = id;
     switch (id) {
         case Model::Loading: return addLoad();

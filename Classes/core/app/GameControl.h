@@ -27,7 +27,7 @@ public:
     /// A share (1) or an invitation (2) has been made.
     void updateFacebook(int value);
 
-    /// Writes all that play in the town can have changed. Outside the town it does nothing.
+    /// Writes all that play in the town can have changed, and commits it with what else has been saved, at once.
     void saveTown();
 
     /// Shows the achievement's banner, in place of any other.
@@ -80,6 +80,7 @@ private:
     Vec2 placeOf(Vec2 canvasPoint) const;
 
     void creditPack(int pack);
+    void tellOfSaving(bool hasWorked);
     void runWaitingTasks();
 
     PlayerClass gameState;
@@ -88,6 +89,7 @@ private:
     float pointScaleX = 1;
     float pointScaleY = 1;
     std::vector<std::function<void()>> waitingTasks;
+    bool hasToldOfFailure = false;
 };
 
 }  // namespace velkandrum

@@ -72,7 +72,7 @@ void play(engine::Assets assets, engine::WritableFolder folder, engine::Size win
                           engine::Engine::Display::Screen);
     const EngineDoor door(engine);
     engine::runMainLoop(engine, application);
-    mainQueue.runPending();  // A purchase reported during the last frame has been paid for too.
+    engine.runPosted();  // A purchase reported during the last frame has been paid for too.
 }
 
 }  // namespace

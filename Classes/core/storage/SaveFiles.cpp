@@ -163,32 +163,28 @@ void SaveFiles::saveData(const std::vector<std::shared_ptr<CharObject>>& charact
 }
 
 void SaveFiles::saveHeroOpen() {
-    saveCatalogue(SaveKind::Goods, player.heroes);
+    save(SaveKind::Goods);
 }
 void SaveFiles::saveItemOpen() {
-    saveCatalogue(SaveKind::Items, player.items);
+    save(SaveKind::Items);
 }
 void SaveFiles::saveArchiOpen() {
-    saveCatalogue(SaveKind::Achievements, player.archis);
+    save(SaveKind::Achievements);
 }
 void SaveFiles::saveHouseOpen() {
-    saveCatalogue(SaveKind::BuildingKinds, player.houses);
+    save(SaveKind::BuildingKinds);
 }
 void SaveFiles::saveQuestOpen() {
-    saveCatalogue(SaveKind::Orders, player.quests);
+    save(SaveKind::Orders);
 }
 void SaveFiles::saveFactoryOpen() {
-    saveCatalogue(SaveKind::FactorySlots, player.factories);
+    save(SaveKind::FactorySlots);
 }
 void SaveFiles::saveAnimalOpen() {
-    saveCatalogue(SaveKind::PenSlots, player.animals);
+    save(SaveKind::PenSlots);
 }
-
 void SaveFiles::saveTile() {
-    rewrite(SaveKind::Tiles, [this](SaveFile& file) {
-        file.table.clear();
-        for (const auto& cell : player.tiles) appendRecord(file.table, *cell);
-    });
+    save(SaveKind::Tiles);
 }
 
 void SaveFiles::saveRank(const std::vector<std::shared_ptr<RankObject>>& rows) {
@@ -200,15 +196,28 @@ void SaveFiles::saveWorld(const std::vector<std::shared_ptr<WorldObject>>& world
 }
 
 void SaveFiles::saveTown() {
-    saveData(player.characters);
-    saveHeroOpen();
-    saveItemOpen();
-    saveArchiOpen();
-    saveHouseOpen();
-    saveQuestOpen();
-    saveFactoryOpen();
-    saveAnimalOpen();
-    saveTile();
+    for (const SaveKind kind : townKinds()) save(kind);
+}
+
+void SaveFiles::save(SaveKind kind) {
+    switch (kind) {
+        case SaveKind::Settings: return saveConfig(player);
+        case SaveKind::Characters: return saveData(player.characters);
+        case SaveKind::Ranking: return saveRank(player.ranking);
+        case SaveKind::Worlds: return saveWorld(player.worlds);
+        case SaveKind::Tiles:
+            return rewrite(kind, [this](SaveFile& file) {
+                file.table.clear();
+                for (const auto& cell : player.tiles) appendRecord(file.table, *cell);
+            });
+        case SaveKind::Goods: return saveCatalogue(kind, player.heroes);
+        case SaveKind::Items: return saveCatalogue(kind, player.items);
+        case SaveKind::Achievements: return saveCatalogue(kind, player.archis);
+        case SaveKind::BuildingKinds: return saveCatalogue(kind, player.houses);
+        case SaveKind::Orders: return saveCatalogue(kind, player.quests);
+        case SaveKind::FactorySlots: return saveCatalogue(kind, player.factories);
+        case SaveKind::PenSlots: return saveCatalogue(kind, player.animals);
+    }
 }
 
 }  // namespace velkandrum

@@ -47,6 +47,9 @@ public:
     /// Writes the nine files that play in the town changes: the characters, the seven catalogues and the tiles.
     void saveTown();
 
+    /// Writes the file of that kind from the game's state.
+    void save(SaveKind kind);
+
 private:
     int characterId() const;
     void findOwnTown();

@@ -1,28 +1,99 @@
 #include "core/storage/SaveKind.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include <fmt/printf.h>
+
+#include "core/GameplayDelegate.h"
+#include "core/state/PlayerClass.h"
 
 namespace velkandrum {
 namespace {
 
-const char* stemOf(SaveKind kind) {
-    static constexpr std::array stems{"cf",   "data",  "rank",  "world", "tile",    "hero",
-                                      "item", "archi", "house", "quest", "factory", "animal"};
-    return stems.at(static_cast<std::size_t>(kind));
+struct SaveFileRow {
+    SaveKind kind;
+    /// Stands between "velkandrum5" and ".xml" in the names of the file and its asset.
+    std::string_view stem;
+    /// One file for every character, rather than one for each.
+    bool isShared;
+    /// The report that has the town write it alone; `Code::None` when there is none.
+    Code code;
+    /// The root's save operation of this kind.
+    void (*save)(GameplayDelegate& root, PlayerClass& player);
+    /// Written whenever the root writes the whole town.
+    bool isTown;
+};
+
+// The nine files of the town come first, in the order in which the root writes them all.
+constexpr std::array<SaveFileRow, 12> saveFiles{{
+    {SaveKind::Characters, "data", true, Code::SaveCharacters,
+     [](GameplayDelegate& root, PlayerClass& player) { root.saveData(player.characters); }, true},
+    {SaveKind::Goods, "hero", false, Code::SaveGoods, [](GameplayDelegate& root, PlayerClass&) { root.saveHeroOpen(); },
+     true},
+    {SaveKind::Items, "item", false, Code::SaveItems, [](GameplayDelegate& root, PlayerClass&) { root.saveItemOpen(); },
+     true},
+    {SaveKind::Achievements, "archi", false, Code::None,
+     [](GameplayDelegate& root, PlayerClass&) { root.saveArchiOpen(); }, true},
+    {SaveKind::BuildingKinds, "house", false, Code::SaveBuildingKinds,
+     [](GameplayDelegate& root, PlayerClass&) { root.saveHouseOpen(); }, true},
+    {SaveKind::Orders, "quest", false, Code::SaveOrders,
+     [](GameplayDelegate& root, PlayerClass&) { root.saveQuestOpen(); }, true},
+    {SaveKind::FactorySlots, "factory", false, Code::SaveFactorySlots,
+     [](GameplayDelegate& root, PlayerClass&) { root.saveFactoryOpen(); }, true},
+    {SaveKind::PenSlots, "animal", false, Code::SavePenSlots,
+     [](GameplayDelegate& root, PlayerClass&) { root.saveAnimalOpen(); }, true},
+    {SaveKind::Tiles, "tile", false, Code::SaveCells, [](GameplayDelegate& root, PlayerClass&) { root.saveTile(); },
+     true},
+    {SaveKind::Settings, "cf", true, Code::SaveSettings,
+     [](GameplayDelegate& root, PlayerClass& player) { root.saveConfig(player); }, false},
+    {SaveKind::Ranking, "rank", true, Code::None,
+     [](GameplayDelegate& root, PlayerClass& player) { root.saveRank(player.ranking); }, false},
+    {SaveKind::Worlds, "world", false, Code::None,
+     [](GameplayDelegate& root, PlayerClass& player) { root.saveWorld(player.worlds); }, false},
+}};
+
+const SaveFileRow& rowOf(SaveKind kind) {
+    return *std::ranges::find(saveFiles, kind, &SaveFileRow::kind);
 }
 
 }  // namespace
 
 std::string saveNameOf(SaveKind kind, int characterId) {
-    const bool isShared = kind <= SaveKind::Ranking;
-    if (isShared) return "\\" + assetNameOf(kind);
-    return fmt::sprintf("\\velkandrum5%s_%d.xml", stemOf(kind), characterId);
+    if (rowOf(kind).isShared) return "\\" + assetNameOf(kind);
+    return fmt::sprintf("\\velkandrum5%s_%d.xml", rowOf(kind).stem, characterId);
 }
 
 std::string assetNameOf(SaveKind kind) {
-    return fmt::sprintf("velkandrum5%s.xml", stemOf(kind));
+    return fmt::sprintf("velkandrum5%s.xml", rowOf(kind).stem);
+}
+
+std::optional<SaveKind> saveKindOf(Code code) {
+    const auto row = std::ranges::find(saveFiles, code, &SaveFileRow::code);
+    if (code == Code::None || row == saveFiles.end()) return std::nullopt;
+    return row->kind;
+}
+
+std::vector<Code> saveCodes() {
+    std::vector<Code> codes;
+    for (const SaveFileRow& row : saveFiles) {
+        if (row.code != Code::None) codes.push_back(row.code);
+    }
+    std::ranges::sort(codes);
+    return codes;
+}
+
+std::vector<SaveKind> townKinds() {
+    std::vector<SaveKind> kinds;
+    for (const SaveFileRow& row : saveFiles) {
+        if (row.isTown) kinds.push_back(row.kind);
+    }
+    return kinds;
+}
+
+void askToSave(GameplayDelegate& root, PlayerClass& player, SaveKind kind) {
+    rowOf(kind).save(root, player);
 }
 
 }  // namespace velkandrum

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "core/Code.h"
 
 namespace velkandrum {
 
-/// The twelve save files. All but the first three belong to one character.
+class GameplayDelegate;
+class PlayerClass;
+
+/// The twelve save files. Each one's name, save code and writer are in one table, in SaveKind.cpp.
 enum class SaveKind {
     Settings,
     Characters,
@@ -25,5 +32,17 @@ std::string saveNameOf(SaveKind kind, int characterId);
 
 /// The asset that the file is first made from.
 std::string assetNameOf(SaveKind kind);
+
+/// The kind that a save code (20 to 28) has the town write; nothing for any other code.
+std::optional<SaveKind> saveKindOf(Code code);
+
+/// Every save code, in the order of their numbers.
+std::vector<Code> saveCodes();
+
+/// The files that play in the town changes, in the order in which the root writes them all.
+std::vector<SaveKind> townKinds();
+
+/// Has the root write the file of that kind through its own save operation, from the state.
+void askToSave(GameplayDelegate& root, PlayerClass& player, SaveKind kind);
 
 }  // namespace velkandrum

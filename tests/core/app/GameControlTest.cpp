@@ -2,6 +2,7 @@
 #include "engine/app/Engine.h"
 #include "inventory/DialogItemGet.h"
 #include "inventory/DialogSuccess.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Game.h"
 
 namespace velkandrum {
@@ -55,6 +56,27 @@ TEST_F(Root, APackPaysDoubleOnceAndIsSavedAtOnce) {
     AppDelegate::reportPurchase(7);
     EXPECT_EQ(game.saved(SaveKind::Settings, "isads"), "false");
     EXPECT_EQ(game.character().money, 1600);
+}
+
+TEST_F(Root, TellsOnceThatProgressIsNotKeptAndAgainOnlyAfterASaveHasWorked) {
+    game.enterTown();
+    game.outside.log.expectError("Cannot write");
+    const auto saveAndTell = [&](int gold, rlim_t room) {
+        game.wait(5);  // until any earlier notice has gone
+        const fakes::FullDisk disk(room);
+        game.character().gold = gold;
+        game.root().saveTown();
+        return game.shows(Text::ProgressNotSaved);
+    };
+    const rlim_t full = 0;
+    const rlim_t roomy = 1 << 20;
+
+    EXPECT_TRUE(saveAndTell(1, full));
+    EXPECT_FALSE(saveAndTell(2, full));
+    EXPECT_EQ(game.saved(SaveKind::Characters, "gold"), "3000");
+    EXPECT_FALSE(saveAndTell(3, roomy));
+    EXPECT_EQ(game.saved(SaveKind::Characters, "gold"), "3");
+    EXPECT_TRUE(saveAndTell(4, full));
 }
 
 TEST_F(Root, APurchaseReportedDuringLoadingWaitsForTheSaves) {

@@ -1,4 +1,10 @@
+#include <chrono>
 #include <csignal>
+#include <random>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -15,6 +21,8 @@ using testing::ElementsAre;
 
 struct WritableFolderTest : testing::Test {
     static constexpr const char* save = "\\save.xml";
+    static constexpr const char* other = "\\other.xml";
+    static constexpr const char* lock = fakes::folderLock;
 
     fakes::LogCapture log;
     fakes::TemporaryFolder disk;
@@ -27,7 +35,7 @@ TEST_F(WritableFolderTest, ReplacesAFileAndLeavesNothingElseBehind) {
     EXPECT_TRUE(folder.replace(save, "second"));
 
     EXPECT_EQ(folder.read(save), "second");
-    EXPECT_THAT(disk.fileNames(), ElementsAre(save));
+    EXPECT_THAT(disk.fileNames(), ElementsAre(lock, save));
     EXPECT_GT(folder.timeSpentFlushing().count(), 0);
 }
 
@@ -40,21 +48,119 @@ TEST_F(WritableFolderTest, AFullDiskLeavesThePreviousFileWhole) {
         return folder.replace(save, "more than fits");
     };
     EXPECT_FALSE(replaceOnAFullDisk());
-    EXPECT_EQ(folder.read(save), "old");
-    EXPECT_THAT(disk.fileNames(), ElementsAre(save));
+    EXPECT_EQ(disk.read(save), "old");
+    EXPECT_THAT(disk.fileNames(), ElementsAre(lock, save));
 }
 
 TEST_F(WritableFolderTest, AKillInMidWriteLeavesThePreviousFileAndTheNextStartTidiesUp) {
-    folder.replace(save, "old");
+    const std::filesystem::path saves = disk.path() / "saves";
     const auto dieWhileWriting = [&] {
+        WritableFolder dying(saves);
+        dying.replace(save, "old");
         const fakes::FullDisk fullDisk(4, [](int) { std::raise(SIGKILL); });
-        folder.replace(save, "more than fits");
+        dying.replace(save, "more than fits");
     };
     EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(disk.fileNames().size(), 2U);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 3);
 
-    EXPECT_EQ(WritableFolder(disk.path()).read(save), "old");
-    EXPECT_THAT(disk.fileNames(), ElementsAre(save));
+    EXPECT_EQ(WritableFolder(saves).read(save), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 2);
+}
+
+TEST_F(WritableFolderTest, AChangeIsReadAsGatheredAndReachesTheDiskWhenItsLastScopeEnds) {
+    folder.replace(save, "old");
+    {
+        const WritableFolder::Change outer(folder);
+        {
+            const WritableFolder::Change inner(folder);
+            EXPECT_TRUE(folder.replace(save, "new"));
+            folder.replace(other, "new too");
+        }
+        EXPECT_EQ(folder.read(save), "new");
+        EXPECT_EQ(disk.read(save), "old");
+        EXPECT_THAT(disk.fileNames(), ElementsAre(lock, save));
+    }
+    EXPECT_EQ(disk.read(save), "new");
+    EXPECT_EQ(disk.read(other), "new too");
+    EXPECT_THAT(disk.fileNames(), ElementsAre(lock, other, save));
+}
+
+TEST_F(WritableFolderTest, AFullDiskInAChangeLeavesEveryFileOldUntilTheNextCommit) {
+    folder.replace(save, "old");
+    folder.replace(other, "old");
+    std::vector<bool> commits;
+    folder.setCommitListener([&](bool hasWorked) { commits.push_back(hasWorked); });
+    log.expectError("Cannot write");
+
+    for (const rlim_t room : {0, 8, 20}) {
+        const fakes::FullDisk fullDisk(room);
+        const WritableFolder::Change change(folder);
+        folder.replace(other, "more than eight bytes");
+        folder.replace(save, "more than twenty bytes, too");
+    }
+    EXPECT_THAT(commits, ElementsAre(false, false, false));
+    EXPECT_EQ(disk.read(save), "old");
+    EXPECT_EQ(disk.read(other), "old");
+    EXPECT_THAT(disk.fileNames(), ElementsAre(lock, other, save));
+    EXPECT_EQ(folder.read(save), "more than twenty bytes, too");
+
+    EXPECT_TRUE(folder.commit());
+    EXPECT_THAT(commits, ElementsAre(false, false, false, true));
+    EXPECT_EQ(disk.read(save), "more than twenty bytes, too");
+    EXPECT_EQ(disk.read(other), "more than eight bytes");
+}
+
+TEST_F(WritableFolderTest, AKillAtAnyInstantLeavesAChangeAllOldOrAllNewAfterTheNextStart) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::vector<std::string> names{"\\a.xml", "\\b.xml", "\\c.xml", "\\d.xml"};
+    const auto commitVersion = [&](WritableFolder& writer, char version) {
+        const WritableFolder::Change change(writer);
+        for (const std::string& name : names) writer.replace(name, std::string(200 + version, version));
+    };
+    std::minstd_rand dice(7);
+    std::map<char, int> outcomes;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            WritableFolder child(saves);
+            for (char version = 'a';; version = version == 'y' ? 'a' : static_cast<char>(version + 1))
+                commitVersion(child, version);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 20'000)(dice)));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        WritableFolder started(saves);
+        const std::optional<std::string> first = started.read(names.front());
+        for (const std::string& name : names) EXPECT_EQ(started.read(name), first) << name;
+        if (first) ++outcomes[first->front()];
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), first ? 5 : 1);
+    }
+    EXPECT_GT(outcomes.size(), 1U);
+}
+
+TEST_F(WritableFolderTest, ASecondProgramIsTurnedAwayUntilTheFirstEndsHoweverItEnds) {
+    EXPECT_THAT([&] { WritableFolder{disk.path()}; }, throwsErrorNaming("Another copy of the game"));
+
+    const std::filesystem::path saves = disk.path() / "saves";
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const WritableFolder held(saves);
+        ::write(ready[1], "!", 1);
+        while (true) pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    EXPECT_THAT([&] { WritableFolder{saves}; }, throwsErrorNaming(saves.string()));
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_NO_THROW(WritableFolder{saves});
+    close(ready[0]);
+    close(ready[1]);
 }
 
 TEST_F(WritableFolderTest, SettingAsideNeverOverwritesAndLeavesTheFileUntilItIsReplaced) {
