@@ -329,7 +329,7 @@ TEST_F(Saves, ADamagedFileStaysWhereItIsUntilItsNewSelfIsWritten) {
         start();
     }
     EXPECT_EQ(stored(Orders), "garbage");
-    start();
+    EXPECT_TRUE(outside.folder.commit());
     EXPECT_EQ(stored(Orders), fresh);
 }
 
