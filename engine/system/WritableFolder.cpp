@@ -38,7 +38,13 @@ struct Replacement {
     std::string name;
 };
 
-/// The replacements that a journal names, or nothing when it is unfinished.
+/// A name of a file directly in the folder.
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+/// The replacements that a journal names, or nothing when it is unfinished or names anything else.
 std::optional<std::vector<Replacement>> parseJournal(std::string_view text) {
     std::vector<std::string_view> lines;
     for (std::size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1))
@@ -46,8 +52,14 @@ std::optional<std::vector<Replacement>> parseJournal(std::string_view text) {
     if (!text.empty() || lines.empty() || lines.back() != journalEnd || lines.size() % 2 != 1) return std::nullopt;
 
     std::vector<Replacement> replacements;
-    for (std::size_t line = 0; line + 1 < lines.size(); line += 2)
-        replacements.push_back({std::string(lines[line]), std::string(lines[line + 1])});
+    for (std::size_t line = 0; line + 1 < lines.size(); line += 2) {
+        // Only what a commit writes: a temporary and a name, both in this folder.
+        const std::string_view temporary = lines[line];
+        const std::string_view name = lines[line + 1];
+        if (!temporary.starts_with(temporaryPrefix) || !isPlainName(temporary) || !isPlainName(name))
+            return std::nullopt;
+        replacements.push_back({std::string(temporary), std::string(name)});
+    }
     return replacements;
 }
 
@@ -136,8 +148,7 @@ bool WritableFolder::commit() {
         if (replacements.size() > 1) writeJournal(journalOf(replacements));
     } catch (const std::system_error& failure) {
         log::error("Cannot write %s: %s", pathOf(writing).string(), failure.code().message());
-        std::error_code ignored;
-        for (const Replacement& replacement : replacements) fs::remove(pathOf(replacement.temporary), ignored);
+        removeTemporaries();  // The journal's own too, if that was the write that failed.
         reportCommit(false);
         return false;
     }

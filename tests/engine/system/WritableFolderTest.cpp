@@ -3,10 +3,9 @@
 #include <random>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <sys/stat.h>
 
 #include "engine/system/File.h"
 #include "engine/system/WritableFolder.h"
@@ -161,6 +160,24 @@ TEST_F(WritableFolderTest, ASecondProgramIsTurnedAwayUntilTheFirstEndsHoweverItE
     EXPECT_NO_THROW(WritableFolder{saves});
     close(ready[0]);
     close(ready[1]);
+}
+
+TEST_F(WritableFolderTest, AStartCarriesThroughOnlyAJournalThatNamesItsOwnFiles) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    std::filesystem::create_directory(saves);
+    const auto startWithJournal = [&](std::string_view temporary, std::string_view name) {
+        disk.write("saves/.unfinished-write-1", "new");
+        disk.write("saves/.change", fmt::format("{}\n{}\nend\n", temporary, name));
+        return WritableFolder(saves).read(std::string(name));
+    };
+
+    EXPECT_EQ(startWithJournal(".unfinished-write-1", save), "new");
+    disk.write("outside.xml", "kept");
+    EXPECT_NO_THROW(startWithJournal(".unfinished-write-1", "../outside.xml"));
+    EXPECT_EQ(disk.read("outside.xml"), "kept");
+    EXPECT_EQ(startWithJournal("../outside.xml", other), std::nullopt);
+    EXPECT_EQ(disk.read("outside.xml"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 2);
 }
 
 TEST_F(WritableFolderTest, SettingAsideNeverOverwritesAndLeavesTheFileUntilItIsReplaced) {
