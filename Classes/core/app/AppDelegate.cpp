@@ -1,8 +1,8 @@
 #include "core/app/AppDelegate.h"
 
 #include "core/app/GameControl.h"
+#include "core/state/GatewayFile.h"
 #include "engine/app/Engine.h"
-#include "payments/GatewayFile.h"
 
 namespace velkandrum {
 namespace {
