@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/app/Engine.h"
 #include "engine/base/Utf8.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/OutlineFont.h"
 #include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Stage.h"
+#include "engine/system/Assets.h"
 
 namespace engine {
 namespace {
@@ -72,7 +75,7 @@ void TextBox::renderLine(const std::string& text, int pixelSize) {
     if (text == lineText && pixelSize == linePixelSize) return;
     lineText = text;
     linePixelSize = pixelSize;
-    if (!font) font = std::make_unique<OutlineFont>(services().assets, fontName);
+    if (!font) font = std::make_unique<OutlineFont>(resources().assets, fontName);
     Image image = font->render(text, pixelSize);
     line = image.pixels.empty() ? nullptr : std::make_shared<Texture>(std::move(image));
 }
