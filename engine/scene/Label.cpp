@@ -17,11 +17,6 @@ void Label::setText(std::string_view text) {
     layOut();
 }
 
-void Label::setLineWidth(float width) {
-    wrapWidth = width;
-    layOut();
-}
-
 void Label::layOut() {
     layout = font->layOut(shownText, wrapWidth);
     setContentSize(layout.size);

@@ -17,6 +17,7 @@ namespace {
 constexpr float padding = 12;
 constexpr float caretWidth = 1.5F;
 constexpr float caretBlinkSeconds = 1;
+constexpr Color textColor{0, 0, 0};
 constexpr int placeholderOpacity = 110;
 /// Keeps a stray paste from making a picture that no display can hold.
 constexpr std::size_t mostBytes = 120;
