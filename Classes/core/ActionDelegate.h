@@ -16,6 +16,8 @@ class Figure;
 
 namespace velkandrum {
 
+class GameplayDelegate;
+
 /// The town, as its dialogs and its map see it.
 class ActionDelegate {
 public:
@@ -31,6 +33,9 @@ public:
 
     /// Opens the message dialog above all others: a notice, or with `twoButtons` a confirmation.
     virtual void viewDialog(Question type, int value, std::string_view text, bool twoButtons) = 0;
+
+    /// The root, for what may outlast the town. Empty where there is none.
+    virtual std::weak_ptr<GameplayDelegate> root() const { return {}; }
 
     /// Such as "Price: 20".
     std::string captioned(Text caption, std::int64_t number) const {

@@ -61,6 +61,11 @@ public:
     virtual void openMessage(std::string_view text) = 0;
     virtual void displayLucchien(int, int) = 0;
 
+    /// Lives as long as the root, for what may outlast every screen, such as an answer from the network.
+    virtual std::weak_ptr<GameplayDelegate> weakRoot() = 0;
+    /// Credits a card charge that the gateway confirmed after its form had gone, saves it and tells the player.
+    virtual void creditCharge(int value) = 0;
+
 protected:
     ~GameplayDelegate() = default;
 };

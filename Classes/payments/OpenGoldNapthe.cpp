@@ -19,20 +19,6 @@ namespace {
 constexpr std::size_t minFieldBytes = 4;
 constexpr std::size_t maxFieldBytes = 50;
 
-/// The ancestor that owns the game's state, and so outlives every screen.
-std::weak_ptr<Node> rootOf(Node& node) {
-    Node* ancestor = &node;
-    while (ancestor && !dynamic_cast<GameplayDelegate*>(ancestor)) ancestor = ancestor->parent();
-    return ancestor ? ancestor->weak_from_this() : std::weak_ptr<Node>();
-}
-
-void creditWithoutDialog(Node& root, PlayerClass& player, int value) {
-    auto& game = dynamic_cast<GameplayDelegate&>(root);
-    game.openMessage(card::credit(player, value));
-    game.saveData(player.characters);
-    if (auto* town = root.childByTag<ActionDelegate>(tagOf(Model::Town))) town->refresh(TopBarPart::Balances);
-}
-
 }  // namespace
 
 void OpenGoldNapthe::build() {
@@ -118,7 +104,7 @@ void OpenGoldNapthe::ClientExec(const std::string& url, const std::string& pin, 
                                 settings.caFile};
 
     // The answer may outlast the form, the town and even the root, so it holds on to none of them.
-    auto onAnswer = [weakForm = weak_from_this(), weakRoot = rootOf(*this), state = player, settings,
+    auto onAnswer = [weakForm = weak_from_this(), weakRoot = delegate->root(), settings,
                      pin](const engine::HttpResponse& response) {
         log::debug("GET test1: %s", card::masked(response.body, settings, pin));
         if (!response.failure.empty()) log::warning("The card gateway gave no answer: %s", response.failure);
@@ -127,7 +113,7 @@ void OpenGoldNapthe::ClientExec(const std::string& url, const std::string& pin, 
             return dynamic_cast<OpenGoldNapthe&>(*form).onHttpRequestCompleted(response);
         }
         const std::optional<int> value = card::chargedValue(response.body);
-        if (const auto root = weakRoot.lock(); root && value) creditWithoutDialog(*root, *state, *value);
+        if (const auto root = weakRoot.lock(); root && value) root->creditCharge(*value);
     };
     outside.http.post(std::move(request), std::move(onAnswer));
 }

@@ -39,6 +39,7 @@ public:
     std::shared_ptr<Figure> getAnimationDelegate(int kind, int type, float x, float y) override;
     void setHoGet(int goodId, int amount, int index, int count) override;
     void viewDialog(Question type, int value, std::string_view text, bool twoButtons) override;
+    std::weak_ptr<GameplayDelegate> root() const override { return delegate->weakRoot(); }
 
     void buttonDelegate(Question type, int, int) override;
     void closeDelegate(Question type, int, int) override;

@@ -28,6 +28,8 @@ public:
     void saveTile() override {}
     void saveRank(const std::vector<std::shared_ptr<RankObject>>&) override {}
     void saveWorld(const std::vector<std::shared_ptr<WorldObject>>&) override {}
+    std::weak_ptr<GameplayDelegate> weakRoot() override { return {}; }
+    void creditCharge(int) override {}
     void addModel(Model, int) override {}
     void removeModel(Model, bool, bool) override {}
     void sendModel(int) override {}

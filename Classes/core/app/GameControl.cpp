@@ -14,6 +14,7 @@
 #include "engine/app/Engine.h"
 #include "inventory/DialogItemGet.h"
 #include "inventory/DialogSuccess.h"
+#include "payments/CardCharge.h"
 #include "town/city.h"
 
 namespace velkandrum {
@@ -190,6 +191,12 @@ void GameControl::creditPack(int pack) {
         character.topUp(store::priceFigures[pack - 1] * store::moneyPerFigure, character.isnappc[pack - 1]);
     saveData(player->characters);
     openMessage(fmt::sprintf("%s %d %s", getText(Text::PurchaseReceived), gain, getText(Text::PurchaseUnit)));
+}
+
+void GameControl::creditCharge(int value) {
+    openMessage(card::credit(*player, value));
+    saveData(player->characters);
+    if (city* screen = town()) screen->setModel(TopBarPart::Balances);
 }
 
 void GameControl::updateFacebook(int value) {

@@ -62,6 +62,10 @@ public:
     int checkArchi(int id) override;
     void openMessage(std::string_view text) override;
     void displayLucchien(int, int) override {}
+    std::weak_ptr<GameplayDelegate> weakRoot() override {
+        return std::shared_ptr<GameplayDelegate>(shared_from_this(), this);
+    }
+    void creditCharge(int value) override;
 
 private:
     void init() override;
