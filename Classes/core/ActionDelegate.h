@@ -12,7 +12,8 @@
 
 namespace engine {
 class Figure;
-}
+struct Services;
+}  // namespace engine
 
 namespace velkandrum {
 
@@ -28,6 +29,7 @@ public:
     virtual const std::string& getText(Text id) const = 0;
     virtual void openMessage(std::string_view text) = 0;
     virtual int getExp(int level) const = 0;
+    virtual const engine::Services& outside() const = 0;
     virtual std::shared_ptr<engine::Figure> getAnimationDelegate(int kind, int type, float x, float y) = 0;
     virtual void setHoGet(int goodId, int amount, int index, int count) = 0;
 

@@ -8,6 +8,10 @@
 #include "core/Text.h"
 #include "engine/base/Geometry.h"
 
+namespace engine {
+struct Services;
+}
+
 namespace velkandrum {
 
 class CharObject;
@@ -27,6 +31,8 @@ class GameplayDelegate {
 public:
     /// The experience needed to leave `level`.
     virtual int getExp(int level) const = 0;
+    /// The clock, the random source, the network and the rest of the outside world.
+    virtual const engine::Services& outside() const = 0;
     /// Empty for an id outside the table. The text lasts until the language changes.
     virtual const std::string& getText(Text id) const = 0;
     /// A window point as a canvas point.

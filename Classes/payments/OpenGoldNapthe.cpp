@@ -8,7 +8,7 @@
 #include "core/widgets/Labels.h"
 #include "core/widgets/Motions.h"
 #include "core/widgets/Pictures.h"
-#include "engine/app/Engine.h"
+#include "engine/system/Services.h"
 #include "engine/widgets/TextBox.h"
 #include "payments/CardCharge.h"
 #include "payments/PackPictures.h"
@@ -97,7 +97,7 @@ void OpenGoldNapthe::checkNap(const std::string& pin, const std::string& serial)
 
 void OpenGoldNapthe::ClientExec(const std::string& url, const std::string& pin, const std::string& serial) {
     log::debug("URL=%s", url);
-    const engine::Services& outside = engine::services();
+    const engine::Services& outside = delegate->outside();
     const GatewaySettings& settings = player->gateway.value();
     const card::Details details{card::networks.at(cardType - 1).name, pin, serial};
     engine::HttpRequest request{url, card::requestBody(settings, details, currentTime(), outside.random),

@@ -29,7 +29,7 @@ constexpr int toastZ = 1000;
 
 }  // namespace
 
-GameControl::GameControl() : files(engine::services().assets, engine::services().folder, gameState) {}
+GameControl::GameControl() : world(engine::services()), files(world.assets, world.folder, gameState) {}
 
 void GameControl::init() {
     GameLayer::init();
@@ -46,7 +46,7 @@ void GameControl::onRemoved() {
     saveTown();
     logMarks({"2", "2a", "2b", "3"});
     engine::frameCache().clear();
-    engine::services().audio.shutDown();
+    world.audio.shutDown();
 }
 
 void GameControl::saveTown() {
@@ -152,7 +152,7 @@ const std::string& GameControl::getText(Text id) const {
 }
 
 void GameControl::openSound(std::string_view file) {
-    if (player->soundeff) engine::services().audio.playEffect(file);
+    if (player->soundeff) world.audio.playEffect(file);
 }
 
 // Reports from the Java side

@@ -38,6 +38,7 @@ public:
     void removeLoading(bool);
 
     int getExp(int level) const override;
+    const engine::Services& outside() const override { return world; }
     const std::string& getText(Text id) const override;
     Vec2 getPointScale(Vec2 windowPoint) const override;
     void openSound(std::string_view file) override;
@@ -86,6 +87,7 @@ private:
     void creditPack(int pack);
     void runWaitingTasks();
 
+    const engine::Services& world;
     PlayerClass gameState;
     SaveFiles files;
     Model currentModel = Model::Loading;

@@ -8,7 +8,7 @@
 #include "core/storage/LoadClass.h"
 #include "core/widgets/Motions.h"
 #include "core/widgets/Pictures.h"
-#include "engine/app/Engine.h"
+#include "engine/system/Services.h"
 
 namespace velkandrum {
 
@@ -104,7 +104,7 @@ void menu::OkNap(int, int language) {
     removeChildByTag(childTag);
     player->languge = language;
     languageButton->setNormalFrame(languageFrame());
-    LoadClass(engine::services().assets, engine::services().folder).setPlayer(*delegate, *player);
+    LoadClass(delegate->outside().assets, delegate->outside().folder).setPlayer(*delegate, *player);
     delegate->saveConfig(*player);
     setEnable(true);
 }
