@@ -1,5 +1,6 @@
 #!/bin/bash
-# Installs what is missing, checks the formatting, then builds and runs every test. Needs no display or sound device.
+# Installs what is missing, checks the formatting and that includes run downwards, then builds and runs every test.
+# Needs no display or sound device.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")"
 
@@ -23,6 +24,9 @@ scripts/packages.sh test
 step "Formatting"
 find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -P "$(nproc)" -n 50 clang-format --dry-run --Werror
+
+step "Includes run downwards"
+scripts/floors.sh
 
 step "The engine and the game, under AddressSanitizer and UBSan"
 build sanitize all

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Figure;
-}
+struct Services;
+}  // namespace engine
 
 namespace velkandrum {
 
@@ -44,6 +45,7 @@ public:
     // These are the root's: see `GameplayDelegate`.
     virtual const std::string& getText(Text id) const = 0;
     virtual int getExp(int level) const = 0;
+    virtual const engine::Services& outside() const = 0;
 
 protected:
     ~ActionPlayDelegate() = default;

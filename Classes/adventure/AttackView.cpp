@@ -10,7 +10,7 @@
 #include "core/dialogs/Refresh.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Pictures.h"
-#include "engine/app/Engine.h"
+#include "engine/system/Services.h"
 
 namespace velkandrum {
 namespace {
@@ -133,7 +133,7 @@ void AttackView::updateSecond() {
 
 void AttackView::beginLoad() {
     character().timeattack = currentTime() + rivalInterval;
-    drawRival(*player, engine::services().random);
+    drawRival(*player, delegate->outside().random);
     delegate->save({Code::SaveCharacters});
     updateView();
 }

@@ -7,7 +7,7 @@
 #include "core/state/PlayerClass.h"
 #include "core/widgets/ItemSlot.h"
 #include "core/widgets/Pictures.h"
-#include "engine/app/Engine.h"
+#include "engine/system/Services.h"
 
 namespace velkandrum {
 namespace {
@@ -142,7 +142,7 @@ void BossView::menuRankCallback() {
 void BossView::menuGiftCallback() {
     giftButton->setEnabled(false);
     character().isbossgift = false;
-    giveGift(*player, engine::services().random);
+    giveGift(*player, delegate->outside().random);
     delegate->openMessage(getText(Text::BossGiftSent));
     delegate->save({Code::SaveCharacters, Code::SaveItems});
 }

@@ -8,7 +8,7 @@
 #include "core/widgets/Motions.h"
 #include "core/widgets/Pictures.h"
 #include "core/widgets/RuneClass.h"
-#include "engine/app/Engine.h"
+#include "engine/system/Services.h"
 
 namespace velkandrum {
 namespace {
@@ -70,7 +70,7 @@ void OpenOver::addButtons() {
 
 void OpenOver::settleMode() {
     switch (player->playmode) {
-        case PlayMode::stage: return showRewards(applyStageResult(*player, engine::services().random));
+        case PlayMode::stage: return showRewards(applyStageResult(*player, delegate->outside().random));
         case PlayMode::duel: applyDuelResult(*player); return showCups();
         case PlayMode::boss: return applyBossResult(*player);
         default: return;

@@ -12,9 +12,12 @@
 
 namespace engine {
 class Figure;
-}
+struct Services;
+}  // namespace engine
 
 namespace velkandrum {
+
+class GameplayDelegate;
 
 /// The town, as its dialogs and its map see it.
 class ActionDelegate {
@@ -26,11 +29,15 @@ public:
     virtual const std::string& getText(Text id) const = 0;
     virtual void openMessage(std::string_view text) = 0;
     virtual int getExp(int level) const = 0;
+    virtual const engine::Services& outside() const = 0;
     virtual std::shared_ptr<engine::Figure> getAnimationDelegate(int kind, int type, float x, float y) = 0;
     virtual void setHoGet(int goodId, int amount, int index, int count) = 0;
 
     /// Opens the message dialog above all others: a notice, or with `twoButtons` a confirmation.
     virtual void viewDialog(Question type, int value, std::string_view text, bool twoButtons) = 0;
+
+    /// The root, for what may outlast the town. Empty where there is none.
+    virtual std::weak_ptr<GameplayDelegate> root() const { return {}; }
 
     /// Such as "Price: 20".
     std::string captioned(Text caption, std::int64_t number) const {

@@ -8,6 +8,10 @@
 #include "core/Text.h"
 #include "engine/base/Geometry.h"
 
+namespace engine {
+struct Services;
+}
+
 namespace velkandrum {
 
 class CharObject;
@@ -27,6 +31,8 @@ class GameplayDelegate {
 public:
     /// The experience needed to leave `level`.
     virtual int getExp(int level) const = 0;
+    /// The clock, the random source, the network and the rest of the outside world.
+    virtual const engine::Services& outside() const = 0;
     /// Empty for an id outside the table. The text lasts until the language changes.
     virtual const std::string& getText(Text id) const = 0;
     /// A window point as a canvas point.
@@ -60,6 +66,11 @@ public:
     /// Shows a toast for four seconds, in place of any other.
     virtual void openMessage(std::string_view text) = 0;
     virtual void displayLucchien(int, int) = 0;
+
+    /// Lives as long as the root, for what may outlast every screen, such as an answer from the network.
+    virtual std::weak_ptr<GameplayDelegate> weakRoot() = 0;
+    /// Credits a card charge that the gateway confirmed after its form had gone, saves it and tells the player.
+    virtual void creditCharge(int value) = 0;
 
 protected:
     ~GameplayDelegate() = default;

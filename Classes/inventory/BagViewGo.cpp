@@ -3,7 +3,7 @@
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
-#include "engine/app/Engine.h"
+#include "engine/system/Services.h"
 #include "inventory/ItemRules.h"
 
 namespace velkandrum {
@@ -50,7 +50,7 @@ void BagViewGo::use(ItemObjectOpen& item) {
     if (candidates.empty() && item.vl > 0) return delegate->openMessage(getText(Text::NothingToDraw));
 
     addStock(item.count, -quantity);
-    const std::vector<Haul> hauls = drawGoods(candidates, item.vl, quantity, engine::services().random);
+    const std::vector<Haul> hauls = drawGoods(candidates, item.vl, quantity, delegate->outside().random);
     for (int index = 0; const Haul& haul : hauls) {
         addStock(haul.good->count, haul.amount);
         delegate->setHoGet(haul.good->id, haul.amount, ++index, static_cast<int>(hauls.size()));

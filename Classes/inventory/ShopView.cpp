@@ -11,7 +11,7 @@
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
 #include "core/widgets/PriceTag.h"
-#include "engine/app/Engine.h"
+#include "engine/system/Services.h"
 #include "inventory/ItemRules.h"
 #include "inventory/ShopViewGo.h"
 
@@ -106,7 +106,7 @@ void ShopView::beginLoad() {
 
 void ShopView::receiveGetShop() {
     startCountdown();
-    drawShopStock(*player, capacity, engine::services().random);
+    drawShopStock(*player, capacity, delegate->outside().random);
     delegate->save({Code::SaveItems, Code::SaveCharacters});
     openlistmap();
 }

@@ -6,7 +6,7 @@
 #include "core/widgets/AmountLine.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
-#include "engine/app/Engine.h"
+#include "engine/system/Services.h"
 
 namespace velkandrum {
 namespace {
@@ -85,7 +85,7 @@ void OpenCave::receiveBuySilver(Purchase purchase) {
 
     listApp->clear();
     for (int draw = 0; draw < purchase.draws; ++draw) {
-        const Find& find = drawFind(engine::services().random);
+        const Find& find = drawFind(delegate->outside().random);
         character().earn(Currency::Gold, find.gold);
         openGold(find.gold, find.color);
     }

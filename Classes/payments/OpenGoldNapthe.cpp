@@ -8,8 +8,8 @@
 #include "core/widgets/Labels.h"
 #include "core/widgets/Motions.h"
 #include "core/widgets/Pictures.h"
-#include "engine/app/Engine.h"
 #include "engine/base/Error.h"
+#include "engine/system/Services.h"
 #include "engine/widgets/TextBox.h"
 #include "payments/CardCharge.h"
 #include "payments/PackPictures.h"
@@ -19,20 +19,6 @@ namespace {
 
 constexpr std::size_t minFieldBytes = 4;
 constexpr std::size_t maxFieldBytes = 50;
-
-/// The ancestor that owns the game's state, and so outlives every screen.
-std::weak_ptr<Node> rootOf(Node& node) {
-    Node* ancestor = &node;
-    while (ancestor && !dynamic_cast<GameplayDelegate*>(ancestor)) ancestor = ancestor->parent();
-    return ancestor ? ancestor->weak_from_this() : std::weak_ptr<Node>();
-}
-
-void creditWithoutDialog(Node& root, PlayerClass& player, int value) {
-    auto& game = dynamic_cast<GameplayDelegate&>(root);
-    game.openMessage(card::credit(player, value));
-    game.saveData(player.characters);
-    if (auto* town = root.childByTag<ActionDelegate>(tagOf(Model::Town))) town->refresh(TopBarPart::Balances);
-}
 
 }  // namespace
 
@@ -118,14 +104,14 @@ void OpenGoldNapthe::checkNap(const std::string& pin, const std::string& serial)
 
 void OpenGoldNapthe::ClientExec(const std::string& url, const std::string& pin, const std::string& serial) {
     log::debug("URL=%s", card::maskedUrl(url));
-    const engine::Services& outside = engine::services();
+    const engine::Services& outside = delegate->outside();
     const GatewaySettings& settings = player->gateway.value();
     const card::Details details{card::networks.at(cardType - 1).name, pin, serial};
     engine::HttpRequest request{url, card::requestBody(settings, details, currentTime(), outside.random),
                                 settings.caFile};
 
     // The answer may outlast the form, the town and even the root, so it holds on to none of them.
-    auto onAnswer = [weakForm = weak_from_this(), weakRoot = rootOf(*this), state = player, settings,
+    auto onAnswer = [weakForm = weak_from_this(), weakRoot = delegate->root(), settings,
                      details](const engine::HttpResponse& response) {
         log::debug("GET test1: %s", card::masked(response.body, settings, details));
         if (!response.failure.empty()) log::warning("The card gateway gave no answer: %s", response.failure);
@@ -134,7 +120,7 @@ void OpenGoldNapthe::ClientExec(const std::string& url, const std::string& pin, 
             return dynamic_cast<OpenGoldNapthe&>(*form).onHttpRequestCompleted(response);
         }
         const std::optional<int> value = card::chargedValue(response.body);
-        if (const auto root = weakRoot.lock(); root && value) creditWithoutDialog(*root, *state, *value);
+        if (const auto root = weakRoot.lock(); root && value) root->creditCharge(*value);
     };
     outside.http.post(std::move(request), std::move(onAnswer));
 }

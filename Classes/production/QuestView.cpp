@@ -8,7 +8,7 @@
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
-#include "engine/app/Engine.h"
+#include "engine/system/Services.h"
 #include "production/NeedCells.h"
 #include "production/OrderCard.h"
 #include "production/Orders.h"
@@ -58,7 +58,7 @@ void QuestView::openQuest() {
 }
 
 bool QuestView::addNew(QuestObjectOpen& order) {
-    return generateOrder(order, player->heroes, character().lv, engine::services().random);
+    return generateOrder(order, player->heroes, character().lv, delegate->outside().random);
 }
 
 void QuestView::addShopItem(Menu& menu, QuestObjectOpen& order, Vec2 position) {

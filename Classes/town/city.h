@@ -36,9 +36,11 @@ public:
     const std::string& getText(Text id) const override { return delegate->getText(id); }
     void openMessage(std::string_view text) override { delegate->openMessage(text); }
     int getExp(int level) const override { return delegate->getExp(level); }
+    const engine::Services& outside() const override { return delegate->outside(); }
     std::shared_ptr<Figure> getAnimationDelegate(int kind, int type, float x, float y) override;
     void setHoGet(int goodId, int amount, int index, int count) override;
     void viewDialog(Question type, int value, std::string_view text, bool twoButtons) override;
+    std::weak_ptr<GameplayDelegate> root() const override { return delegate->weakRoot(); }
 
     void buttonDelegate(Question type, int, int) override;
     void closeDelegate(Question type, int, int) override;

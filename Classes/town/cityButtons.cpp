@@ -7,7 +7,7 @@
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
-#include "engine/app/Engine.h"
+#include "engine/system/Services.h"
 #include "town/city.h"
 
 namespace velkandrum {
@@ -127,7 +127,7 @@ void city::rewardVideo() {
 
 void city::updateFacebook(int value) {
     if (value == Shared) {
-        character().timeshare = drawNextShareTime(currentTime(), engine::services().random);
+        character().timeshare = drawNextShareTime(currentTime(), delegate->outside().random);
         rewardSocial(*btShare, *shareReward, character().issharefirst);
     } else if (value == Invited) {
         character().timeinvite = currentTime() + socialWait;

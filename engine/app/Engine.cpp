@@ -2,7 +2,6 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Error.h"
-#include "engine/graphics/BitmapFont.h"
 
 namespace engine {
 namespace {
@@ -18,23 +17,20 @@ Engine::Engine(const Services& services, Size windowSize, Display display)
       textures(services.assets),
       frames(services.assets, textures) {
     currentEngine = this;
+    lendResources(&lent);
     scene().setContentSize(windowSize);
     if (display == Display::Screen) textures.startLoadingAhead();
 }
 
 Engine::~Engine() {
     clearScene();
+    lendResources(nullptr);
     currentEngine = nullptr;
 }
 
 Engine& Engine::current() {
     if (!currentEngine) throw Error("There is no engine");
     return *currentEngine;
-}
-
-std::shared_ptr<const BitmapFont> Engine::font(std::string_view file) {
-    if (const auto known = fonts.find(file); known != fonts.end()) return known->second;
-    return fonts.emplace(file, std::make_shared<BitmapFont>(outside.assets, textures, file)).first->second;
 }
 
 bool Engine::launch(Application& application) {

@@ -1,23 +1,23 @@
 #pragma once
 
 #include <atomic>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/figure/FigureLibrary.h"
+#include "engine/graphics/BitmapFont.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/FrameCache.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/graphics/Window.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Services.h"
 
 namespace engine {
 
 class Application;
-class BitmapFont;
 
 /// The stage with all that it needs: the outside world, the caches and the window. There is one at a time.
 /// `scene`, `touchBegan`, `keyReleased`, `textTyped` and the other input come from `Stage`.
@@ -40,7 +40,7 @@ public:
     FigureLibrary& figureLibrary() { return figures; }
 
     /// Read once and kept. Throws an `Error` naming a missing or malformed file.
-    std::shared_ptr<const BitmapFont> font(std::string_view file);
+    std::shared_ptr<const BitmapFont> font(std::string_view file) { return fonts.get(file); }
 
     /// Takes the application's surface attributes and launches it.
     bool launch(Application& application);
@@ -105,7 +105,8 @@ private:
     TextureCache textures;
     FrameCache frames;
     FigureLibrary figures{outside.assets, frames};
-    std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> fonts;
+    FontCache fonts{outside.assets, textures};
+    Resources lent{outside.assets, textures, frames, fonts, figures, size};
     DrawList drawList;
 
     SurfaceAttributes attributes;

@@ -4,14 +4,16 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/app/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/figure/FigureLibrary.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/scene/Resources.h"
 
 namespace engine {
 namespace {
 
 std::shared_ptr<const FigureDescription> describe(std::string_view name) {
-    if (auto description = Engine::current().figureLibrary().find(name)) return description;
+    if (auto description = resources().figures.find(name)) return description;
     log::error("No figure named %s is registered", name);
     auto blank = std::make_shared<FigureDescription>();
     blank->name = name;

@@ -32,7 +32,6 @@ public:
     void stop();
 
     bool isPlaying() const { return playback.isRunning; }
-    bool isLooping() const { return playback.loops; }
 
     /// The movement last played; empty before the first.
     std::string_view movementName() const;

@@ -127,4 +127,9 @@ BitmapFont::Layout BitmapFont::layOut(std::string_view text, float lineWidth) co
     return layout;
 }
 
+std::shared_ptr<const BitmapFont> FontCache::get(std::string_view file) {
+    if (const auto known = fonts.find(file); known != fonts.end()) return known->second;
+    return fonts.emplace(file, std::make_shared<BitmapFont>(assets, textures, file)).first->second;
+}
+
 }  // namespace engine

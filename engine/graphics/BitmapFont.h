@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -51,6 +53,20 @@ private:
     float lineStep = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
     std::map<std::pair<char32_t, char32_t>, float> kernings;
+};
+
+/// Each font read once and kept.
+class FontCache {
+public:
+    FontCache(const Assets& assets, TextureCache& textures) : assets(assets), textures(textures) {}
+
+    /// Throws an `Error` naming a missing or malformed file.
+    std::shared_ptr<const BitmapFont> get(std::string_view file);
+
+private:
+    const Assets& assets;
+    TextureCache& textures;
+    std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> fonts;
 };
 
 }  // namespace engine

@@ -167,9 +167,4 @@ std::size_t Window::uploadedBytes() const {
     return bytes;
 }
 
-std::string Window::rendererName() const {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(device->renderer.get(), &info) == 0 ? info.name : "";
-}
-
 }  // namespace engine

@@ -42,9 +42,6 @@ public:
 
     std::size_t uploadedBytes() const;
 
-    /// SDL's name for what draws, such as "opengl" or "software".
-    std::string rendererName() const;
-
 private:
     struct Device;
     std::unique_ptr<Device> device;

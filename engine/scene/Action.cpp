@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/app/Engine.h"
+#include "engine/graphics/FrameCache.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine::action {
@@ -115,7 +116,7 @@ Action removeSelf() {
 
 Action animate(const std::vector<std::string>& frameNames, float secondsPerFrame) {
     const auto frames = std::make_shared<std::vector<FramePtr>>();
-    for (const std::string& name : frameNames) frames->push_back(frameCache().get(name));
+    for (const std::string& name : frameNames) frames->push_back(resources().frames.get(name));
 
     const auto count = static_cast<float>(frames->size());
     return timed(secondsPerFrame * count, [frames, count](Node& node, float progress) {

@@ -1,11 +1,12 @@
 #include "engine/scene/Label.h"
 
-#include "engine/app/Engine.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/scene/Resources.h"
 
 namespace engine {
 
 Label::Label(std::string_view text, std::string_view fontFile, float lineWidth)
-    : font(Engine::current().font(fontFile)), shownText(text), wrapWidth(lineWidth) {
+    : font(resources().fonts.get(fontFile)), shownText(text), wrapWidth(lineWidth) {
     setAnchor({0.5, 0.5});
     layOut();
 }
@@ -13,11 +14,6 @@ Label::Label(std::string_view text, std::string_view fontFile, float lineWidth)
 void Label::setText(std::string_view text) {
     if (text == shownText) return;
     shownText = text;
-    layOut();
-}
-
-void Label::setLineWidth(float width) {
-    wrapWidth = width;
     layOut();
 }
 

@@ -17,9 +17,6 @@ public:
     const std::string& text() const { return shownText; }
     void setText(std::string_view text);
 
-    /// Lines wrap at this width, measured before the label's own scale; 0 for no wrapping.
-    void setLineWidth(float width);
-
 protected:
     void draw(DrawList& list, const Transform& toWindow) override;
 

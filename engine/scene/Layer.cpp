@@ -1,11 +1,11 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Resources.h"
 
 namespace engine {
 
 Layer::Layer() {
-    setContentSize(windowSize());
+    setContentSize(resources().windowSize);
     setAnchor({0.5, 0.5});
     placeByCorner();
 }

@@ -12,11 +12,9 @@ class Layer : public Responder {
 public:
     Layer();
 
-    bool isTouchEnabled() const { return listensToTouches; }
     /// Switching off cancels the touches under way.
     void setTouchEnabled(bool isEnabled);
 
-    bool isKeypadEnabled() const { return listensToKeys; }
     void setKeypadEnabled(bool isEnabled) { listensToKeys = isEnabled; }
 
 protected:

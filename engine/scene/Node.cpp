@@ -11,7 +11,6 @@ namespace engine {
 /// A running action or timer.
 struct Node::NodeTask {
     Action action;
-    int tag;
     bool isTimer;
     /// The stage's frame when it was started.
     std::uint64_t frame;
@@ -53,11 +52,6 @@ void Node::detach() {
         leaveStage();
         stage->releaseInputOutsideScene();
     }
-}
-
-void Node::setZ(int z) {
-    if (std::exchange(links.z, z) == z || !links.parent) return;
-    links.parent->insertInOrder(links.parent->extractChild(*this));
 }
 
 Node* Node::findChild(int tag) const {
@@ -150,37 +144,29 @@ void Node::drawTree(DrawList& list, const Transform& parentToWindow) {
 
 // Time
 
-void Node::run(Action action, int tag) {
-    startTask(std::move(action), tag, false);
+void Node::run(Action action) {
+    startTask(std::move(action), false);
 }
 
 void Node::stopAllActions() {
-    stopTasks(false, std::nullopt);
-}
-
-void Node::stopActionsByTag(int tag) {
-    stopTasks(false, tag);
+    stopTasks(false);
 }
 
 bool Node::hasActions() const {
     return std::ranges::any_of(activity.tasks, [](const auto& task) { return !task->isTimer && !task->isStopped; });
 }
 
-void Node::schedule(float interval, std::function<void()> callback, int tag) {
+void Node::schedule(float interval, std::function<void()> callback) {
     using namespace action;
-    startTask(repeatForever(sequence(delay(interval), call(std::move(callback)))), tag, true);
+    startTask(repeatForever(sequence(delay(interval), call(std::move(callback)))), true);
 }
 
-void Node::scheduleOnce(float delay, std::function<void()> callback, int tag) {
-    startTask(action::sequence(action::delay(delay), action::call(std::move(callback))), tag, true);
-}
-
-void Node::unschedule(int tag) {
-    stopTasks(true, tag);
+void Node::scheduleOnce(float delay, std::function<void()> callback) {
+    startTask(action::sequence(action::delay(delay), action::call(std::move(callback))), true);
 }
 
 void Node::unscheduleAll() {
-    stopTasks(true, std::nullopt);
+    stopTasks(true);
 }
 
 void Node::setUpdating(bool isUpdating) {
@@ -188,15 +174,14 @@ void Node::setUpdating(bool isUpdating) {
     askForTime();
 }
 
-void Node::startTask(Action action, int tag, bool isTimer) {
-    activity.tasks.push_back(
-        std::make_unique<NodeTask>(NodeTask{std::move(action), tag, isTimer, Stage::currentFrame()}));
+void Node::startTask(Action action, bool isTimer) {
+    activity.tasks.push_back(std::make_unique<NodeTask>(NodeTask{std::move(action), isTimer, Stage::currentFrame()}));
     askForTime();
 }
 
-void Node::stopTasks(bool timers, std::optional<int> tag) {
+void Node::stopTasks(bool timers) {
     for (const auto& task : activity.tasks) {
-        if (task->isTimer == timers && (!tag || task->tag == *tag)) task->isStopped = true;
+        if (task->isTimer == timers) task->isStopped = true;
     }
     dropStoppedTasks();
 }

@@ -74,7 +74,6 @@ public:
 
     /// Children of negative z are behind their parent; those of equal z stand in the order of adding.
     int z() const { return links.z; }
-    void setZ(int z);
 
     // Space
 
@@ -137,15 +136,13 @@ public:
     // Time
 
     /// Runs side by side with the node's other actions.
-    void run(Action action, int tag = noTag);
+    void run(Action action);
     void stopAllActions();
-    void stopActionsByTag(int tag);
     bool hasActions() const;
 
     /// Calls back every `interval` seconds; with 0, every frame. Stopping actions leaves timers alone.
-    void schedule(float interval, std::function<void()> callback, int tag = noTag);
-    void scheduleOnce(float delay, std::function<void()> callback, int tag = noTag);
-    void unschedule(int tag);
+    void schedule(float interval, std::function<void()> callback);
+    void scheduleOnce(float delay, std::function<void()> callback);
     void unscheduleAll();
 
     /// Whether `update` runs on every frame that the node spends in the scene. The choice outlasts a removal.
@@ -227,8 +224,8 @@ private:
     void leaveStage();
     void finishRemoval();
 
-    void startTask(Action action, int tag, bool isTimer);
-    void stopTasks(bool timers, std::optional<int> tag);
+    void startTask(Action action, bool isTimer);
+    void stopTasks(bool timers);
     void dropStoppedTasks();
     bool needsTime() const;
     void askForTime();

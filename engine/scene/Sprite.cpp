@@ -1,6 +1,8 @@
 #include "engine/scene/Sprite.h"
 
-#include "engine/app/Engine.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/FrameCache.h"
+#include "engine/scene/Resources.h"
 
 namespace engine {
 
@@ -13,7 +15,7 @@ Sprite::Sprite(std::string_view frameName) : Sprite() {
 }
 
 void Sprite::setFrame(std::string_view frameName) {
-    setFrame(frameCache().get(frameName));
+    setFrame(resources().frames.get(frameName));
 }
 
 void Sprite::setFrame(std::shared_ptr<const SpriteFrame> frame) {

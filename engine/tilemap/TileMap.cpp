@@ -7,8 +7,10 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
-#include "engine/app/Engine.h"
 #include "engine/base/Error.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/scene/Resources.h"
+#include "engine/system/Assets.h"
 
 namespace engine {
 namespace {
@@ -58,8 +60,8 @@ Tileset readTileset(Element element, std::string_view mapFile) {
     };
     tileset.columns = tilesIn(pictureSize.width, tileset.tileSize.width);
     tileset.rows = tilesIn(pictureSize.height, tileset.tileSize.height);
-    tileset.texture = Engine::current().textureCache().get(Assets::besides(mapFile, image.attribute("source").value()),
-                                                           pictureSize, TextureCache::Loading::OnDemand);
+    tileset.texture = resources().textures.get(Assets::besides(mapFile, image.attribute("source").value()), pictureSize,
+                                               TextureCache::Loading::OnDemand);
     return tileset;
 }
 
@@ -101,7 +103,7 @@ MapObject readObject(Element element, float mapHeight) {
 }  // namespace
 
 TileMap::TileMap(std::string_view file) : file(file) {
-    const std::string xml = services().assets.read(file);
+    const std::string xml = resources().assets.read(file);
     try {
         read(xml);
     } catch (const Error& fault) {

@@ -1,6 +1,8 @@
 #include "engine/widgets/MenuItem.h"
 
-#include "engine/app/Engine.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/FrameCache.h"
+#include "engine/scene/Resources.h"
 
 namespace engine {
 namespace {
@@ -8,7 +10,7 @@ namespace {
 constexpr float pressedBrightness = 0.82F;
 
 FramePtr optionalFrame(std::string_view name) {
-    return name.empty() ? nullptr : frameCache().get(name);
+    return name.empty() ? nullptr : resources().frames.get(name);
 }
 
 Color dimmed(Color color) {

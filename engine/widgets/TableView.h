@@ -41,7 +41,6 @@ public:
     /// Fills the cells in view anew. The scroll offset stays, as far as the new content allows.
     void reloadData();
 
-    bool isTouchEnabled() const { return acceptsTouches; }
     /// Buttons in the cells have their own switches.
     void setTouchEnabled(bool isEnabled);
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/app/Engine.h"
 #include "engine/base/Utf8.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/OutlineFont.h"
 #include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Stage.h"
+#include "engine/system/Assets.h"
 
 namespace engine {
 namespace {
@@ -14,6 +17,7 @@ namespace {
 constexpr float padding = 12;
 constexpr float caretWidth = 1.5F;
 constexpr float caretBlinkSeconds = 1;
+constexpr Color textColor{0, 0, 0};
 constexpr int placeholderOpacity = 110;
 /// Keeps a stray paste from making a picture that no display can hold.
 constexpr std::size_t mostBytes = 120;
@@ -72,7 +76,7 @@ void TextBox::renderLine(const std::string& text, int pixelSize) {
     if (text == lineText && pixelSize == linePixelSize) return;
     lineText = text;
     linePixelSize = pixelSize;
-    if (!font) font = std::make_unique<OutlineFont>(services().assets, fontName);
+    if (!font) font = std::make_unique<OutlineFont>(resources().assets, fontName);
     Image image = font->render(text, pixelSize);
     line = image.pixels.empty() ? nullptr : std::make_shared<Texture>(std::move(image));
 }

@@ -19,7 +19,6 @@ public:
 
     /// The asset "fonts/<name>.ttf", read when first drawn. The default is "arial" at 18.
     void setFont(std::string_view name, float size);
-    void setTextColor(Color color) { textColor = color; }
 
     const std::string& text() const { return typedText; }
     void setText(std::string_view text) { typedText = text; }
@@ -47,7 +46,6 @@ private:
     std::string placeholderText;
     std::string fontName = "arial";
     float fontSize = 18;
-    Color textColor{0, 0, 0};
     bool acceptsTouches = true;
     float caretSeconds = 0;
 

@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 
 #include "core/app/GameControl.h"
+#include "core/state/GatewayFile.h"
 #include "engine/app/Engine.h"
 #include "engine/system/CurlHttp.h"
 #include "engine/widgets/TextBox.h"
-#include "payments/GatewayFile.h"
 #include "payments/OpenGold.h"
 #include "payments/OpenGoldNapthe.h"
 #include "tests/payments/GatewayServer.h"

@@ -101,6 +101,10 @@ int PlayScene::getExp(int heroLevel) const {
     return game.root().getExp(heroLevel);
 }
 
+const engine::Services& PlayScene::outside() const {
+    return game.root().outside();
+}
+
 void PlayScene::update(float seconds) {
     if (!level || !level->hero || pauseDialog) return;
     stepWorld(seconds);

@@ -31,6 +31,7 @@ public:
     std::shared_ptr<Figure> getAnimationDelegate(int kind, int id, float x, float y) override;
     const std::string& getText(Text id) const override { return game.text(id); }
     int getExp(int heroLevel) const override;
+    const engine::Services& outside() const override;
 
     /// A test may end the level by resetting this.
     std::optional<MapClassPlay> level;

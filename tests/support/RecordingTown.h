@@ -24,6 +24,7 @@ public:
     const std::string& getText(Text id) const override { return game.text(id); }
     void openMessage(std::string_view text) override { game.root().openMessage(text); }
     int getExp(int level) const override { return game.root().getExp(level); }
+    const engine::Services& outside() const override { return game.root().outside(); }
     std::shared_ptr<Figure> getAnimationDelegate(int kind, int type, float x, float y) override {
         return GameLayer::getAnimation(kind, type, x, y);
     }

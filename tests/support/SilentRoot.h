@@ -2,6 +2,7 @@
 
 #include "core/GameplayDelegate.h"
 #include "core/state/PlayerClass.h"
+#include "engine/app/Engine.h"
 
 namespace velkandrum {
 
@@ -13,6 +14,7 @@ public:
     const std::string& getText(Text id) const override { return player.texts.at(static_cast<std::size_t>(id)); }
 
     int getExp(int) const override { return 0; }
+    const engine::Services& outside() const override { return engine::services(); }
     engine::Vec2 getPointScale(engine::Vec2 point) const override { return point; }
     void openSound(std::string_view) override {}
     void setHoGet(int, int, int, int) override {}
@@ -28,6 +30,8 @@ public:
     void saveTile() override {}
     void saveRank(const std::vector<std::shared_ptr<RankObject>>&) override {}
     void saveWorld(const std::vector<std::shared_ptr<WorldObject>>&) override {}
+    std::weak_ptr<GameplayDelegate> weakRoot() override { return {}; }
+    void creditCharge(int) override {}
     void addModel(Model, int) override {}
     void removeModel(Model, bool, bool) override {}
     void sendModel(int) override {}

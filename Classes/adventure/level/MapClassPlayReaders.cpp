@@ -1,11 +1,12 @@
 // How the object groups of a level file become the level.
 
 #include <algorithm>
+#include <functional>
 
 #include "adventure/level/MapClassPlay.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Pictures.h"
-#include "engine/app/Engine.h"
+#include "engine/system/Services.h"
 #include "engine/tilemap/TileMap.h"
 
 namespace velkandrum {
@@ -27,16 +28,13 @@ constexpr float monsterSpeed = 0.7F;
 constexpr int firstBossKind = 5;
 constexpr float heroRadius = 10;
 
-float draw() {
-    return engine::services().random.uniform();
-}
-
 /// Draws the direction, and then asks `speedFor(direction)` once for each axis that has a range, x first.
-void readPatrol(Patrol& patrol, const MapObject& object, float (*speedFor)(float direction)) {
+void readPatrol(Patrol& patrol, const MapObject& object, engine::Random& random,
+                const std::function<float(float direction)>& speedFor) {
     patrol.startpos = object.box.origin;
     patrol.movex = object.integer("movex");
     patrol.movey = object.integer("movey");
-    patrol.isback = draw() >= 0.5F;
+    patrol.isback = random.uniform() >= 0.5F;
 
     const float direction = patrol.isback ? -1 : 1;
     if (patrol.movex > 0) patrol.speedx = speedFor(direction);
@@ -99,7 +97,7 @@ void MapClassPlay::addXoay() {
         bar.mid = kind;
         bar.setContentSize({18, 135});
         bar.setAnchor({0.5, 0.1});
-        bar.setRotation(draw() * 360);
+        bar.setRotation(delegate->outside().random.uniform() * 360);
 
         const float quarterTurn = object.integer("type") == anticlockwiseBar ? -90 : 90;
         bar.run(action::repeatForever(action::rotateBy(secondsPerQuarterTurn, quarterTurn)));
@@ -113,7 +111,9 @@ void MapClassPlay::addMove() {
         platform.mid = kind;
         if (kind == longPlatform) platform.setContentSize({140, 20});
         if (kind == shortPlatform) platform.setContentSize({80, 20});
-        readPatrol(platform, object, [](float direction) { return draw() + direction * platformSpeed; });
+        engine::Random& random = delegate->outside().random;
+        readPatrol(platform, object, random,
+                   [&random](float direction) { return random.uniform() + direction * platformSpeed; });
 
         const Vec2 half = platform.contentSize().center();
         platform.setPhysic(*world, {half.x, half.y});
@@ -153,7 +153,8 @@ void MapClassPlay::addMonter() {
         monster.setContentSize({50, 50});
         monster.animation = &addFigure(monster, monsterFigure, monster.mid);
         monterAnimation(monster, Pose::Frozen);
-        readPatrol(monster, object, [](float direction) { return direction * monsterSpeed; });
+        readPatrol(monster, object, delegate->outside().random,
+                   [](float direction) { return direction * monsterSpeed; });
 
         const float scale = monster.mid >= firstBossKind ? 1 : 0.6F;
         monster.animation->setScale(monster.speedx > 0 ? -scale : scale, scale);

@@ -1,10 +1,10 @@
 #include "core/app/AppDelegate.h"
 
 #include "core/app/GameControl.h"
+#include "core/state/GatewayFile.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
-#include "payments/GatewayFile.h"
 
 namespace velkandrum {
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/app/Engine.h"
 #include "inventory/DialogItemGet.h"
 #include "inventory/DialogSuccess.h"
+#include "payments/CardCharge.h"
 #include "town/city.h"
 
 namespace velkandrum {
@@ -28,7 +29,7 @@ constexpr int toastZ = 1000;
 
 }  // namespace
 
-GameControl::GameControl() : files(engine::services().assets, engine::services().folder, gameState) {}
+GameControl::GameControl() : world(engine::services()), files(world.assets, world.folder, gameState) {}
 
 void GameControl::init() {
     GameLayer::init();
@@ -47,7 +48,7 @@ void GameControl::onRemoved() {
     saveTown();
     logMarks({"2", "2a", "2b", "3"});
     engine::frameCache().clear();
-    engine::services().audio.shutDown();
+    world.audio.shutDown();
 }
 
 void GameControl::saveTown() {
@@ -168,7 +169,7 @@ const std::string& GameControl::getText(Text id) const {
 }
 
 void GameControl::openSound(std::string_view file) {
-    if (player->soundeff) engine::services().audio.playEffect(file);
+    if (player->soundeff) world.audio.playEffect(file);
 }
 
 // Reports from the Java side
@@ -207,6 +208,12 @@ void GameControl::creditPack(int pack) {
         character.topUp(store::priceFigures[pack - 1] * store::moneyPerFigure, character.isnappc[pack - 1]);
     saveData(player->characters);
     openMessage(fmt::sprintf("%s %d %s", getText(Text::PurchaseReceived), gain, getText(Text::PurchaseUnit)));
+}
+
+void GameControl::creditCharge(int value) {
+    openMessage(card::credit(*player, value));
+    saveData(player->characters);
+    if (city* screen = town()) screen->setModel(TopBarPart::Balances);
 }
 
 void GameControl::updateFacebook(int value) {

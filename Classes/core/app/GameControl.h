@@ -38,6 +38,7 @@ public:
     void removeLoading(bool);
 
     int getExp(int level) const override;
+    const engine::Services& outside() const override { return world; }
     const std::string& getText(Text id) const override;
     Vec2 getPointScale(Vec2 windowPoint) const override;
     void openSound(std::string_view file) override;
@@ -62,6 +63,10 @@ public:
     int checkArchi(int id) override;
     void openMessage(std::string_view text) override;
     void displayLucchien(int, int) override {}
+    std::weak_ptr<GameplayDelegate> weakRoot() override {
+        return std::shared_ptr<GameplayDelegate>(shared_from_this(), this);
+    }
+    void creditCharge(int value) override;
 
 private:
     void init() override;
@@ -83,6 +88,7 @@ private:
     void tellOfSaving(bool hasWorked);
     void runWaitingTasks();
 
+    const engine::Services& world;
     PlayerClass gameState;
     SaveFiles files;
     Model currentModel = Model::Loading;

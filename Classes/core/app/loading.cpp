@@ -36,8 +36,7 @@ void addOtherSheets() {
                "map/mapplay2.plist", "map/mapplay3.plist", "map/mapplay4.plist"});
 }
 
-void preloadSounds() {
-    engine::Audio& audio = engine::services().audio;
+void preloadSounds(engine::Audio& audio) {
     audio.preloadMusic(sound::music);
     for (const std::string_view effect : sound::effects) audio.preloadEffect(effect);
 }
@@ -88,7 +87,7 @@ void loading::warmUp() {
     switch (step) {
         case PlayerSheets: return addPlayerSheets();
         case OtherSheets: return addOtherSheets();
-        case Sounds: return preloadSounds();
+        case Sounds: return preloadSounds(delegate->outside().audio);
         case Figures: return iniAni();
         default: loadPlayerName(); return iniPlayer();
     }
@@ -104,11 +103,11 @@ void loading::iniAni() {
 }
 
 void loading::loadPlayerName() {
-    player->names = parseNameList(engine::services().assets.tryRead(nameListAsset).value_or(""));
+    player->names = parseNameList(delegate->outside().assets.tryRead(nameListAsset).value_or(""));
 }
 
 void loading::iniPlayer() {
-    const engine::Services& outside = engine::services();
+    const engine::Services& outside = delegate->outside();
     SaveFiles files(outside.assets, outside.folder, *player);
     files.readSettings();
     files.readCharacters();

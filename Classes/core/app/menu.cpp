@@ -8,8 +8,8 @@
 #include "core/storage/LoadClass.h"
 #include "core/widgets/Motions.h"
 #include "core/widgets/Pictures.h"
-#include "engine/app/Engine.h"
 #include "engine/base/Error.h"
+#include "engine/system/Services.h"
 
 namespace velkandrum {
 
@@ -106,7 +106,7 @@ void menu::OkNap(int, int language) {
     player->languge = language;
     languageButton->setNormalFrame(languageFrame());
     try {
-        LoadClass(engine::services().assets, engine::services().folder).setPlayer(*delegate, *player);
+        LoadClass(delegate->outside().assets, delegate->outside().folder).setPlayer(*delegate, *player);
     } catch (const engine::Error& error) {
         // What was read before stays as it was, in the former language.
         log::error("The tables were not all read again: %s", error.what());

@@ -23,11 +23,12 @@ TEST_F(Nodes, ALayerScalesAboutItsCentreAndASpriteTurnsClockwiseAboutItsAnchor) 
     EXPECT_FALSE(sprite.containsWindowPoint({200, 150}));
 }
 
-TEST_F(Nodes, EqualZKeepsTheOrderOfAddingAfterAChangeOfZ) {
-    const Node* const first = &scene.addChild(create<Node>(), 5, 1);
-    const Node* const second = &scene.addChild(create<Node>(), 0, 2);
-    scene.childByTag(1)->setZ(0);
-    EXPECT_THAT(scene.children(), ElementsAre(testing::Pointer(first), testing::Pointer(second)));
+TEST_F(Nodes, ChildrenStandByZAndEqualZKeepsTheOrderOfAdding) {
+    const Node* const first = &scene.addChild(create<Node>(), 0, 1);
+    const Node* const behind = &scene.addChild(create<Node>(), -1, 2);
+    const Node* const second = &scene.addChild(create<Node>(), 0, 3);
+    EXPECT_THAT(scene.children(),
+                ElementsAre(testing::Pointer(behind), testing::Pointer(first), testing::Pointer(second)));
     EXPECT_EQ(scene.childByTag<Sprite>(1), nullptr);
 }
 
@@ -76,15 +77,14 @@ TEST_F(Nodes, LeftOverTimeCarriesThroughSequencesAndRepeats) {
     EXPECT_FALSE(engine.hasActions());
 }
 
-TEST_F(Nodes, StoppingByTagSparesOtherActionsAndStoppingAllSparesTimers) {
+TEST_F(Nodes, StoppingAllActionsSparesTimers) {
     int ticks = 0;
     scene.schedule(0.5F, [&] { ++ticks; });
-    scene.run(repeatForever(rotateBy(1, 90)), 7);
+    scene.run(repeatForever(rotateBy(1, 90)));
     scene.run(sequence(moveTo(2, {8, 0}), call([&] { scene.stopAllActions(); }), note("too late")));
     engine.step(1);
-    scene.stopActionsByTag(7);
     wait(2);
-    EXPECT_EQ(scene.rotation(), 90);
+    EXPECT_EQ(scene.rotation(), 180);
     EXPECT_EQ(scene.x(), 8);
     EXPECT_EQ(ticks, 6);
     EXPECT_THAT(events, ElementsAre());

@@ -1,4 +1,4 @@
-#include "payments/GatewayFile.h"
+#include "core/state/GatewayFile.h"
 
 #include <fmt/printf.h>
 
