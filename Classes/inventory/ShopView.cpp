@@ -165,7 +165,7 @@ void ShopView::OkNap(int itemId, int quantity) {
     removeChildDialog();
     setEnable(true);
     if (!isOnOffer) return delegate->openMessage(getText(Text::OfferChanged));
-    sendBuyItem(*player->items.find(itemId), quantity);
+    sendBuyItem(player->items.at(itemId), quantity);
 }
 
 void ShopView::sendBuyItem(ItemObjectOpen& item, int quantity) {
@@ -175,7 +175,9 @@ void ShopView::sendBuyItem(ItemObjectOpen& item, int quantity) {
     addStock(item.count, quantity);
     addStock(item.countshop, -quantity);
     updateCountWar(-quantity);
-    showStock(**std::ranges::find(cards, item.id, &AppObject::id), item);
+    // Only an item on offer is sold, and each has its card.
+    if (const auto card = std::ranges::find(cards, item.id, &AppObject::id); card != cards.end())
+        showStock(**card, item);
     if (item.countshop == 0) log::debug("----------------");
     delegate->save({Code::SaveItems, Code::SaveCharacters});
 

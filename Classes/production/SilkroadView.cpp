@@ -47,7 +47,7 @@ void SilkroadView::iniView() {
 
 void SilkroadView::updateUI() {
     for (ControlObject* counter : counters) {
-        const HeroObjectOpen& good = *player->getHeroOpenById(counter->id);
+        const HeroObjectOpen& good = player->heroes.at(counter->id);
         counter->label->setText(std::to_string(good.count));
         log::debug("ktc = %d = %d = %d", good.id, good.count, player->orderedAmount(good));
         showOrderMarker(*counter, {10, 60}, *player, good);

@@ -99,7 +99,7 @@ void MapClass::effDisplay(Node& node) {
 
 void MapClass::addBuild(int kind, Vec2 point) {
     isbuild = true;
-    addGhost(*player->houses.find(kind), false);
+    addGhost(player->houses.at(kind), false);
     housebuild->setPosition(getLocationTile(toMapPoint(point)));
     logMarks({"ab111", "ab112", "ab113", "ab114"});
 }
