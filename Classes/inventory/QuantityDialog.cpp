@@ -1,5 +1,6 @@
 #include "inventory/QuantityDialog.h"
 
+#include "core/FrameNames.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
 
@@ -25,7 +26,8 @@ void QuantityDialog::openStepper(int available, Text question) {
     addLeftLabel(panel, getText(question), {40, 270});
 
     btDown = &addImageButton(buttons, {"btdown.png", "btdown_dis.png"}, {130, 225}, [this] { menuDownCallback(); });
-    btAdd = &addImageButton(buttons, {"btadd.png", "btadd_dis.png"}, {285, 225}, [this] { menuAddCallback(); });
+    btAdd = &addImageButton(buttons, {frames::plusButton, frames::plusButtonDim}, {285, 225},
+                            [this] { menuAddCallback(); });
     quantityLabel = &addNumber(panel, "", {207.5, 225}, {.scale = 0.8F});
     addPicture(panel, "mvline.png", {207.5, 180});
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/FrameNames.h"
 #include "core/GameplayDelegate.h"
 #include "core/Time.h"
 #include "core/state/PlayerClass.h"

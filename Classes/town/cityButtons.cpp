@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/FrameNames.h"
 #include "core/Time.h"
 #include "core/bridge/InterfaceJNI.h"
 #include "core/state/PlayerClass.h"
@@ -25,20 +26,20 @@ void makeGlow(MenuItem& button) {
 
 void city::addButtons() {
     buttons = &addMenu(*this, 200);
-    btMoney = &addButton("btadd.png", {465, 455}, &city::menuNaptheCallback);
-    btGold = &addButton("btadd.png", {635, 455}, &city::menuSilverCallback);
-    btCup = &addButton("btadd.png", {295, 455}, &city::cityHouseCallback);
-    btHouse = &addButton("btoption14.png", {745, 55}, &city::cityHouseCallback);
-    btEdit = &addButton("btoption15.png", {645, 55}, &city::cityEditCallback);
+    btMoney = &addButton(frames::plusButton, {465, 455}, &city::menuNaptheCallback);
+    btGold = &addButton(frames::plusButton, {635, 455}, &city::menuSilverCallback);
+    btCup = &addButton(frames::plusButton, {295, 455}, &city::cityHouseCallback);
+    btHouse = &addButton(frames::buildingShopButton, {745, 55}, &city::cityHouseCallback);
+    btEdit = &addButton(frames::editButton, {645, 55}, &city::cityEditCallback);
 
-    btNapthe = &addButton("btoption0.png", {750, 380}, &city::menuNaptheCallback);
+    btNapthe = &addButton(frames::topUpButton, {750, 380}, &city::menuNaptheCallback);
     makeGlow(*btNapthe);
-    btVideo = &addButton("btoption17.png", {750, 290}, &city::cityVideoCallback);
+    btVideo = &addButton(frames::videoButton, {750, 290}, &city::cityVideoCallback);
     if (isOffered(character(), Reward::Video, currentTime())) makeGlow(*btVideo);
 
     log::debug("isgiftcode = %d", static_cast<int>(character().isgiftcode));
     if (!character().isgiftcode) {
-        btGiftcode = &addButton("btoption12.png", {750, 200}, &city::cityGiftcodeCallback);
+        btGiftcode = &addButton(frames::giftCodeButton, {750, 200}, &city::cityGiftcodeCallback);
         makeGlow(*btGiftcode);
     }
 
@@ -46,7 +47,7 @@ void city::addButtons() {
     shareReward = &decorateRewardButton(*btShare, Text::Share, Reward::Share);
     btInvite = &addButton("btoptiontab1.png", {160, 75}, &city::menuFacebookInviteCallback);
     inviteReward = &decorateRewardButton(*btInvite, Text::Invite, Reward::Invitation);
-    btClose = &addButton("close.png", {760, 454}, &city::citySoundCallback);
+    btClose = &addButton(frames::close, {760, 454}, &city::citySoundCallback);
 
     setEtendEnable(true);
 }

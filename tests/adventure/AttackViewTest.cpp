@@ -1,5 +1,6 @@
 #include "adventure/AttackView.h"
 #include "adventure/CupView.h"
+#include "core/FrameNames.h"
 #include "tests/adventure/Adventure.h"
 
 namespace velkandrum {
@@ -38,7 +39,7 @@ TEST_F(Duel, TheCardOfThePlayersOwnTierIsLit) {
 
         game.tap(game.row(2));
         ASSERT_TRUE(game.find<CupView>());
-        game.tapButton("close.png");
+        game.tapButton(frames::close);
     }
 }
 
@@ -63,7 +64,7 @@ TEST_F(Duel, WithoutNamesARivalIsMadeUpNearThePlayersLevel) {
         game.character().lv = each.level;
         meet(each.draws);
         EXPECT_EQ(rival(), each.rival);
-        game.tapButton("close.png");
+        game.tapButton(frames::close);
     }
 }
 
@@ -90,7 +91,7 @@ TEST_F(Duel, ARivalStaysForThreeMinutesEvenWhileTheDialogIsClosed) {
     openDuel(game);
     EXPECT_NEAR(secondsToNextRival(), 180, 1);
     const auto first = rival();
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     openDuel(game);
     EXPECT_TRUE(game.shows(std::to_string(game.character().attackgold)));
 
@@ -123,7 +124,7 @@ TEST_F(Duel, ANewRivalAtOnceIsPaidForOnlyWhenConfirmed) {
     EXPECT_EQ(rival(), second);
     EXPECT_EQ(game.character().money, 19);
 
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_FALSE(game.find<AttackView>());
 }
 

@@ -1,4 +1,5 @@
 #include "adventure/OpenOver.h"
+#include "core/FrameNames.h"
 #include "core/widgets/ItemSlot.h"
 #include "tests/adventure/Adventure.h"
 #include "tests/support/PlayScene.h"
@@ -88,7 +89,7 @@ TEST_F(Result, AStageWithNoWorldGivesLockedSlotsButStillPays) {
     for (const int stage : {31, 0, -2}) {
         game.character().gold = 0;
         finish({.stage = stage, .gold = 70});
-        EXPECT_EQ(std::ranges::count(game.pictures(result), "mvitemlock.png"), 5);
+        EXPECT_EQ(std::ranges::count(game.pictures(result), frames::lockedSlot), 5);
         EXPECT_EQ(game.character().gold, 70);
     }
 }
@@ -173,7 +174,7 @@ TEST_F(Result, ItClosesOnlyOnce) {
     EXPECT_THAT(game.outside.java.calls, Contains("starGame()"));
 
     game.tapButton(Text::Close);
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_THAT(reported(PlayCode::ResultClosed), ElementsAre(0));
 }
 

@@ -1,5 +1,6 @@
 #include "adventure/WorldView.h"
 #include "adventure/WorldViewGo.h"
+#include "core/FrameNames.h"
 #include "core/state/BuildingKind.h"
 #include "tests/adventure/Adventure.h"
 
@@ -37,7 +38,7 @@ TEST_F(Worlds, TheMapMarksEveryWorldByThePlayersProgress) {
         openMapAt(highestStage);
         EXPECT_EQ(marks(), expected) << highestStage;
         EXPECT_EQ(game.findAll<Figure>(game.find<WorldView>()).size(), highestStage > 30 ? 0 : 1);
-        game.tapButton("close.png");
+        game.tapButton(frames::close);
     }
 }
 
@@ -65,7 +66,7 @@ TEST_F(Worlds, ARewardDescribesItselfAndAnUnknownOneIsLocked) {
     game.player().worlds[0]->it = {7, 0, 500, 0, 0};
     openMapAt(6);
     game.tapButton("star_1.png");
-    EXPECT_EQ(std::ranges::count(game.pictures(), "mvitemlock.png"), 4);
+    EXPECT_EQ(std::ranges::count(game.pictures(), frames::lockedSlot), 4);
 
     game.tapButton("mvitem1.png");
     EXPECT_TRUE(game.shows(game.item(7).des));
@@ -85,7 +86,7 @@ TEST_F(Worlds, ClosingAnyAdventureDialogGivesTheTownBack) {
     };
     for (const auto& reach : ways) {
         reach();
-        game.tapButton("close.png");
+        game.tapButton(frames::close);
         EXPECT_FALSE(game.find<Dialog>());
 
         game.tapBuilding(BuildingKind::farmhouse);

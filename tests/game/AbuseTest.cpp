@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 #include <sys/wait.h>
 
+#include "core/FrameNames.h"
 #include "core/app/GameControl.h"
 #include "tests/game/Monkey.h"
 #include "tests/support/FullDisk.h"
@@ -177,7 +178,7 @@ TEST_P(Abuse, DamagedSavesStillLeadToTheTownAndAreNotThrownAway) {
         restore(game.outside.saves, files);
 
         game.start();
-        game.tapButton("btplaygo.png");
+        game.tapButton(frames::playButton);
         ASSERT_NE(game.town(), nullptr);
         for (int event = 0; event < 25; ++event) monkey.act();
         expectNothingOverdrawn(game.player());

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "core/FrameNames.h"
 #include "core/app/GameControl.h"
 #include "engine/app/Engine.h"
 #include "engine/system/CurlHttp.h"
@@ -99,7 +100,7 @@ TEST_F(Gateway, WithoutSettingsNothingIsSentAndTheLogSaysWhy) {
     EXPECT_TRUE(game.shows(noConnection));
     EXPECT_TRUE(game.outside.log.contains("no gateway settings"));
 
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_EQ(form(), nullptr);
 }
 
@@ -132,8 +133,8 @@ TEST_F(CardForm, CreditsTheGatewaysValueAndDoublesItOnlyOnce) {
     EXPECT_EQ(form(), nullptr);
     EXPECT_TRUE(game.shows("Nạp thẻ 20000VND thành công.Nhận 200 x2 vàng"));
     EXPECT_TRUE(game.shows("400"));
-    EXPECT_FALSE(game.showsPicture("mvx2.png", &game.row(1)));
-    EXPECT_TRUE(game.showsPicture("mvx2.png", &game.row(5)));
+    EXPECT_FALSE(game.showsPicture(frames::doubleBadge, &game.row(1)));
+    EXPECT_TRUE(game.showsPicture(frames::doubleBadge, &game.row(5)));
     EXPECT_TRUE(game.button(Text::Collect).isEnabled());
     EXPECT_FALSE(game.player().isads);
 
@@ -248,7 +249,7 @@ TEST_F(CardOverHttps, SendsTheExactBodyAndKeepsMovingWhileItWaits) {
     const float angle = spinner->rotation();
     const int draws = game.outside.random.draws;
     game.tapButton(Text::TopUp);
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     game.pressBack();
     ASSERT_TRUE(isWaiting());
     EXPECT_NE(spinner->rotation(), angle);

@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "production/FactoryView.h"
 #include "tests/production/Production.h"
 
@@ -69,7 +70,7 @@ TEST_F(Factory, HoldsFiveRunsAndOneFinishedAtOnceFreesItsSlot) {
 
     game.tapButton(Text::Produce);
     EXPECT_THAT(runs(), ElementsAre(1, 3, 4, 5, 2));
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     game.skip(3600);
     game.tapBuilding(factory);
     EXPECT_THAT(runs(), ElementsAre(1, 2, 3, 4, 5));

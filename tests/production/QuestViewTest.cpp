@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "inventory/OpenLevelUp.h"
 #include "production/OrderCard.h"
 #include "production/QuestView.h"
@@ -41,7 +42,7 @@ TEST_F(OrdersBoard, ANewPlayerGrowsWheatAndDeliversItUntilTheNextLevel) {
         growWheat();
         openBoard();
         while (game.character().lv == 1 && canDeliver()) game.tapButton(Text::Deliver);
-        if (game.character().lv == 1) game.tapButton("close.png");
+        if (game.character().lv == 1) game.tapButton(frames::close);
     }
     EXPECT_EQ(game.find<QuestView>(), nullptr);
     EXPECT_NE(game.find<OpenLevelUp>(), nullptr);
@@ -117,7 +118,7 @@ TEST_F(OrdersBoard, OpensAndClosesWithNoOrdersAndNoTitle) {
     game.player().houses.clear();
     openRecorded<QuestView>();
     game.tapButton(Text::Deliver);
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_THAT(takeReports(), ElementsAre(Report{Code::Orders, 0}));
 }
 

@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "production/AnimalView.h"
 #include "production/Runs.h"
 #include "production/SilkroadView.h"
@@ -51,7 +52,7 @@ TEST_F(Pen, RunsSurviveACrashAndAreCollectedOnceTheirLastSecondHasPassed) {
 TEST_F(Pen, ARunThatEndedBehindAClosedDoorShowsNoTimeLeft) {
     visit({coop}, {});
     game.tapButton(Text::Feed);
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     game.skip(3600);
     game.tapBuilding(coop);
     EXPECT_THAT(textsOfRow(1), IsSupersetOf({"00:00", "1"}));
@@ -125,7 +126,7 @@ TEST_F(TradeRoad, EachCartCrossesItsCardAndBringsItsOwnGood) {
     skipUntil(slot(21).time, -1);
     EXPECT_EQ(game.good(goods::tea).count, 3);
 
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_EQ(game.find<SilkroadView>(), nullptr);
 }
 

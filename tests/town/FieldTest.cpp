@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "core/Sound.h"
 #include "core/widgets/AppObject.h"
 #include "core/widgets/Colors.h"
@@ -99,7 +100,7 @@ TEST_F(Crops, TheSeedListFollowsTheLevelAndLeavesNoMarkBehind) {
     EXPECT_EQ(game.findAll<AppObject>().size(), 7);
     EXPECT_TRUE(game.shows("12", &game.row(pumpkin)));
 
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_THAT(game.pictures(&plot(2)), IsEmpty());
     EXPECT_TRUE(scrolls());
 }

@@ -1,5 +1,6 @@
 #include "adventure/level/ControlTipPlay.h"
 #include "adventure/level/OpenPause.h"
+#include "core/FrameNames.h"
 #include "tests/adventure/level/LevelTest.h"
 
 namespace velkandrum {
@@ -46,7 +47,7 @@ TEST_F(LevelOverlays, ThePauseDialogReportsTheChoiceAndGoesDeaf) {
     scene->pause();
     game.tapButton(Text::Continue);
     scene->pause();
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
 
     const auto dialog = scene->pause().shared_from_this();
     game.tapButton(Text::Exit);

@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "core/Sound.h"
 #include "core/dialogs/OpenDialog.h"
 #include "core/dialogs/OpenName.h"
@@ -53,7 +54,7 @@ TEST_F(NameDialog, TooLittleMoneyBringsOnlyANotice) {
     EXPECT_FALSE(game.shows(Text::Cancel));
 
     game.tapButton(Text::Ok);
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_EQ(game.character().name, "Anna");
     EXPECT_EQ(game.character().money, 199);
     EXPECT_TRUE(scrolls());
@@ -120,7 +121,7 @@ TEST_F(MessageDialog, ANewOneReplacesTheOldAndAsksForABannerOnlyWithAdvertisemen
     game.settle();
     EXPECT_FALSE(game.shows("First"));
 
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_EQ(game.find<OpenDialog>(), nullptr);
     EXPECT_THAT(game.outside.java.calls, ElementsAre("addAds2()", "removeAds()", "removeAds()"));
 }
