@@ -25,7 +25,8 @@ void QuantityDialog::openStepper(int available, Text question) {
     addLeftLabel(panel, captioned(Text::Available, available), {40, 300});
     addLeftLabel(panel, getText(question), {40, 270});
 
-    btDown = &addImageButton(buttons, {"btdown.png", "btdown_dis.png"}, {130, 225}, [this] { menuDownCallback(); });
+    btDown = &addImageButton(buttons, {frames::minusButton, frames::minusButtonDim}, {130, 225},
+                             [this] { menuDownCallback(); });
     btAdd = &addImageButton(buttons, {frames::plusButton, frames::plusButtonDim}, {285, 225},
                             [this] { menuAddCallback(); });
     quantityLabel = &addNumber(panel, "", {207.5, 225}, {.scale = 0.8F});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Diagnostics.h"
+#include "core/FrameNames.h"
 #include "core/Time.h"
 #include "core/dialogs/Refresh.h"
 #include "core/state/BuildingKind.h"
@@ -144,7 +145,7 @@ void ShopView::showStock(AppObject& card, const ItemObjectOpen& item) {
     if (item.countshop > 0)
         return addNumber(card, item.countshop, {133, 127}, {.align = Align::Right}).setTag(stockTag);
 
-    addPicture(card, "mvitemempty.png", {75, 90}, {.z = 8, .tag = stockTag});
+    addPicture(card, frames::emptySlot, {75, 90}, {.z = 8, .tag = stockTag});
     card.setEnable(false);
 }
 

@@ -33,7 +33,7 @@ void OpenGiftcode::build() {
     addButton(
         Text::Ok, {150, 40}, [this] { menuNap1Callback(); }, smallButton);
     addImageButton(buttons, {frames::shareButton}, {275, 40}, [this] { menuNap2Callback(); });
-    addImageButton(buttons, {"btguide.png"}, {365, 40}, [this] { menuGuideCallback(); });
+    addImageButton(buttons, {frames::guideButton}, {365, 40}, [this] { menuGuideCallback(); });
     addCloseButton();
     openList();
 }

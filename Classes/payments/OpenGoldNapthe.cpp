@@ -82,7 +82,7 @@ void OpenGoldNapthe::menuNap1Callback() {
     if (!checkName(serialBox->text())) return refuse(*serialBox, Text::SerialLength);
 
     setEnable(false);
-    spinner = &addPicture(panel, "mvloading.png", {212.5, 210}, {.z = 300});
+    spinner = &addPicture(panel, frames::busySign, {212.5, 210}, {.z = 300});
     spin(*spinner);
     checkNap(pinBox->text(), serialBox->text());
 }

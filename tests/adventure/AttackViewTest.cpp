@@ -33,8 +33,8 @@ TEST_F(Duel, TheCardOfThePlayersOwnTierIsLit) {
     for (const auto& [cups, tier] : std::map<int, int>{{-300, 1}, {249, 1}, {250, 2}, {3749, 15}, {9000, 16}}) {
         game.character().thecup = cups;
         open(game, &city::cityCupCallback);
-        EXPECT_EQ(game.row(tier).frameName(), "mvhuychuongct.png") << cups;
-        EXPECT_EQ(std::ranges::count(game.pictures(), "mvhuychuongct_dis.png"), 15);
+        EXPECT_EQ(game.row(tier).frameName(), frames::cupTier) << cups;
+        EXPECT_EQ(std::ranges::count(game.pictures(), frames::cupTierDim), 15);
         EXPECT_THAT(game.texts(&game.row(16)), IsSupersetOf({"3750", "Time: +32s"}));
 
         game.tap(game.row(2));

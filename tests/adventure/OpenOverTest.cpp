@@ -101,14 +101,14 @@ TEST_F(Result, ExperienceBuysLevelsAndEverythingIsSaved) {
     finish({.mode = 0, .exp = 210 + 330 + 7});
     EXPECT_EQ(game.character().lv, 3);
     EXPECT_TRUE(game.shows("XP: 7/510"));
-    EXPECT_TRUE(game.showsPicture("mvlencap.png"));
+    EXPECT_TRUE(game.showsPicture(frames::levelUpSign));
     EXPECT_EQ(std::pair(game.good(2).lv, game.good(2).exp), std::pair(2, 5));
     EXPECT_EQ(game.character().lc, 0);
     EXPECT_THAT(scene->reports, ElementsAre(Pair(PlayCode::SaveCharacters, 0), Pair(PlayCode::SaveGoods, 0),
                                             Pair(PlayCode::SaveItems, 0)));
 
     finish({.mode = 0, .exp = 502});
-    EXPECT_FALSE(game.showsPicture("mvlencap.png"));
+    EXPECT_FALSE(game.showsPicture(frames::levelUpSign));
 }
 
 TEST_F(Result, SomeStagesAndTheFifthLevelAreAchievements) {

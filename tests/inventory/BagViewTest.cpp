@@ -44,10 +44,10 @@ TEST_F(Bag, ASaleIsPaidAndSavedAndTheLastUnitTakesItsCardAway) {
     open({.gold = 0, .goods = {{corn, 3}}});
     const int price = game.good(corn).price;
     game.tapRow(corn);
-    game.tapButton("btdown_dis.png");
+    game.tapButton(frames::minusButtonDim);
     for (int press = 0; press < 2; ++press) game.tapButton(frames::plusButton);
     game.tapButton(frames::plusButtonDim);
-    game.tapButton("btdown.png");
+    game.tapButton(frames::minusButton);
     EXPECT_TRUE(game.shows(fmt::sprintf("%s: %d", game.text(Text::Total), 2 * price)));
 
     game.tapButton(Text::Sell);

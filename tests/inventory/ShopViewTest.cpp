@@ -50,7 +50,7 @@ TEST_F(Shop, APurchaseIsLimitedByTheBalanceAndReachesAnAchievement) {
     game.tapRow(pouch);
     for (int press = 0; press < 3; ++press) game.tapButton(frames::plusButton);
     EXPECT_FALSE(game.button(Text::Buy).isEnabled());
-    game.tapButton("btdown.png");
+    game.tapButton(frames::minusButton);
     game.tapButton(Text::Buy);
     EXPECT_TRUE(game.shows(game.text(Text::Bought) + " 3 " + game.item(pouch).name));
     EXPECT_EQ(stockCounter("3/6").color(), colors::green);
@@ -67,7 +67,7 @@ TEST_F(Shop, ASoldOutCardStaysButCannotBeBoughtFrom) {
     game.tapRow(basket);
     game.tapButton(frames::plusButton);
     game.tapButton(Text::Buy);
-    EXPECT_TRUE(game.showsPicture("mvitemempty.png", &game.row(basket)));
+    EXPECT_TRUE(game.showsPicture(frames::emptySlot, &game.row(basket)));
 
     game.tapRow(basket);
     EXPECT_EQ(game.find<ShopViewGo>(), nullptr);

@@ -62,7 +62,7 @@ TEST_F(GiftCode, ClosingKeepsTheOfferAndTakesTheBannerAway) {
     game.outside.java.calls.clear();
     openGiftCode(game);
     game.tapButton(frames::shareButton);
-    game.tapButton("btguide.png");
+    game.tapButton(frames::guideButton);
     EXPECT_TRUE(game.shows(Text::GiftCodeGuide));
     game.tapButton(frames::close);
     EXPECT_THAT(game.outside.java.calls, testing::ElementsAre("addAds()", "postMessageToFB()", "removeAds()"));

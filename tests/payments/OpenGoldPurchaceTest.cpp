@@ -1,6 +1,7 @@
 #include "core/FrameNames.h"
 #include "core/StorePack.h"
 #include "core/widgets/ItemSlot.h"
+#include "core/widgets/Pictures.h"
 #include "payments/OpenGold.h"
 #include "payments/OpenGoldPurchace.h"
 #include "payments/VipPanel.h"
@@ -110,7 +111,7 @@ TEST_F(Vip, TheNinthClaimIsTheLast) {
     auto* panel = game.find<VipPanel>();
     EXPECT_THAT(game.texts(panel), testing::UnorderedElementsAre(game.text(Text::TopVip), game.text(Text::Collect)));
     EXPECT_THAT(game.pictures(panel), Contains(frames::lockedSlot).Times(3));
-    EXPECT_FALSE(game.showsPicture("mvmoney.png", panel));
+    EXPECT_FALSE(game.showsPicture(frames::ofCurrency(Currency::Money), panel));
     EXPECT_FALSE(game.button(Text::Collect).isEnabled());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/app/Engine.h"
 #include "engine/system/CurlHttp.h"
 #include "engine/widgets/TextBox.h"
+#include "payments/CardCharge.h"
 #include "payments/GatewayFile.h"
 #include "payments/OpenGold.h"
 #include "payments/OpenGoldNapthe.h"
@@ -54,7 +55,7 @@ protected:
     }
 
     OpenGoldNapthe* form() const { return game.find<OpenGoldNapthe>(); }
-    bool isWaiting() const { return game.showsPicture("mvloading.png"); }
+    bool isWaiting() const { return game.showsPicture(frames::busySign); }
 
     std::vector<std::string> typed() const {
         std::vector<std::string> texts;
@@ -228,8 +229,8 @@ protected:
 
 TEST_F(CardOverHttps, SendsTheExactBodyAndKeepsMovingWhileItWaits) {
     openForm();
-    game.tapButton("ntvnp_dis.png");
-    game.tapButton("ntvnm_dis.png");
+    game.tapButton(card::networks[2].frame);
+    game.tapButton(card::networks[3].frame);
     game.type(Text::CardPin, "12&type_card=X");
     game.type(Text::CardSerial, "sê ri+9");
     game.outside.random.script({0.25F});
@@ -245,7 +246,7 @@ TEST_F(CardOverHttps, SendsTheExactBodyAndKeepsMovingWhileItWaits) {
                                 digest));
 
     const Sprite* spinner = game.find<Sprite>(form());
-    ASSERT_EQ(spinner->frameName(), "mvloading.png");
+    ASSERT_EQ(spinner->frameName(), frames::busySign);
     const float angle = spinner->rotation();
     const int draws = game.outside.random.draws;
     game.tapButton(Text::TopUp);

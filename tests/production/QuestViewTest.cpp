@@ -19,7 +19,7 @@ protected:
 
     void openBoard() { game.tapBuilding(BuildingKind::ordersBoard); }
     OrderCard& card(int position) { return *game.findAll<OrderCard>().at(position); }
-    bool isTicked(int position) { return game.showsPicture("mvdonhangok.png", &card(position)); }
+    bool isTicked(int position) { return game.showsPicture(frames::orderTick, &card(position)); }
     bool canDeliver() { return game.button(Text::Deliver).isEnabled(); }
 
     HouseObject& openField() {

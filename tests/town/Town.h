@@ -35,7 +35,7 @@ inline Node& gridOf(const Game& game) {
 /// Null unless a building is being placed or moved.
 inline Sprite* ghostOf(const Game& game) {
     for (Sprite* sprite : game.findAll<Sprite>()) {
-        if (sprite->frameName() == "mvmapselect.png") return dynamic_cast<Sprite*>(sprite->parent());
+        if (sprite->frameName() == frames::ghostShadow) return dynamic_cast<Sprite*>(sprite->parent());
     }
     return nullptr;
 }

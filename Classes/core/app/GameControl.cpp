@@ -4,6 +4,7 @@
 
 #include "core/Canvas.h"
 #include "core/Diagnostics.h"
+#include "core/FrameNames.h"
 #include "core/StorePack.h"
 #include "core/app/loading.h"
 #include "core/app/menu.h"
@@ -131,7 +132,7 @@ void GameControl::openArchi(int id) {
 }
 
 void GameControl::addLoading() {
-    spin(addPicture(*this, "mvloading.png", placeOf(canvas::center), {.z = 300, .tag = busySignTag}));
+    spin(addPicture(*this, frames::busySign, placeOf(canvas::center), {.z = 300, .tag = busySignTag}));
 }
 
 void GameControl::removeLoading(bool) {

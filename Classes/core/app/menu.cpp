@@ -56,7 +56,7 @@ std::string_view menu::languageFrame() const {
 }
 
 std::string_view menu::musicFrame() const {
-    return player->sound ? "sound1.png" : "sound0.png";
+    return player->sound ? frames::musicOnButton : frames::musicOffButton;
 }
 
 void menu::setEnable(bool enable) {

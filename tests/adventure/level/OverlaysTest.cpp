@@ -37,10 +37,10 @@ TEST_F(LevelOverlays, TheBossWarningShowsOnceForFourSeconds) {
     ControlTipPlay warning;
     warning.addBossControl(*scene);
     game.wait(4.8F);
-    EXPECT_TRUE(game.showsPicture("mvboss.png"));
+    EXPECT_TRUE(game.showsPicture(frames::bossSign));
     game.wait(0.4F);
     warning.addBossControl(*scene);
-    EXPECT_FALSE(game.showsPicture("mvboss.png"));
+    EXPECT_FALSE(game.showsPicture(frames::bossSign));
 }
 
 TEST_F(LevelOverlays, ThePauseDialogReportsTheChoiceAndGoesDeaf) {

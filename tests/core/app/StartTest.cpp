@@ -52,7 +52,7 @@ protected:
 
 TEST_F(StartMenu, LanguageAndMusicSurviveACrash) {
     const std::string englishWheat = game.good(1).name;
-    game.tapButton("sound1.png");
+    game.tapButton(frames::musicOnButton);
     game.tapButton(frames::englishButton);
     game.tapButton(frames::vietnameseButtonDim);
     EXPECT_EQ(game.find<OpenLanguge>(), nullptr);
@@ -62,7 +62,7 @@ TEST_F(StartMenu, LanguageAndMusicSurviveACrash) {
     EXPECT_FALSE(game.outside.audio.isMusicPlaying());
     EXPECT_EQ(game.text(Text::Cancel), "Đóng");
 
-    game.tapButton("sound0.png");
+    game.tapButton(frames::musicOffButton);
     game.tapButton(frames::vietnameseButton);
     game.tapButton(frames::englishButtonDim);
     EXPECT_TRUE(game.outside.audio.isMusicPlaying());

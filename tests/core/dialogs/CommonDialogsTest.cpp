@@ -79,16 +79,16 @@ using SettingsDialog = TownTest;
 TEST_F(SettingsDialog, ItsSwitchesActAndAreSavedAtOnce) {
     game.enterTown();
     game.tapButton(townButton::settings);
-    game.tapButton("checkbox_on.png");
+    game.tapButton(frames::checkboxOn);
     EXPECT_EQ(game.outside.audio.effectsVolume, 0);
     EXPECT_TRUE(game.outside.audio.isMusicPlaying());
-    game.tapButton("checkbox_on.png");
+    game.tapButton(frames::checkboxOn);
     EXPECT_FALSE(game.outside.audio.isMusicPlaying());
 
     game.crashAndRestart();
     game.tapBuilding(BuildingKind::farmhouse);
-    game.tapButton("checkbox_off.png");
-    game.tapButton("checkbox_off.png");
+    game.tapButton(frames::checkboxOff);
+    game.tapButton(frames::checkboxOff);
     EXPECT_EQ(game.outside.audio.music, sound::music);
     EXPECT_FLOAT_EQ(game.outside.audio.musicVolume, 0.7F);
     EXPECT_FLOAT_EQ(game.outside.audio.effectsVolume, 0.7F);
