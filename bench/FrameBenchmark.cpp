@@ -7,6 +7,7 @@
 
 #include "bench/FullTown.h"
 #include "bench/Stopwatch.h"
+#include "core/FrameNames.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Handle.h"
 
@@ -70,7 +71,7 @@ void finishDrawing(SDL_Renderer* renderer) {
 
 void wholeFrame(benchmark::State& state) {
     FullTown game;
-    game.tapButton("btoption14.png");
+    game.tapButton(frames::buildingShopButton);
     game.engine().render();
     SDL_Renderer* renderer = SDL_GetRenderer(SDL_GL_GetCurrentWindow());
     if (!renderer) return state.SkipWithError("there is no OpenGL to draw with");

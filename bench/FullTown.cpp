@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bench/Stopwatch.h"
+#include "core/FrameNames.h"
 #include "core/dialogs/Dialog.h"
 #include "core/state/BuildingKind.h"
 #include "engine/app/Engine.h"
@@ -60,7 +61,7 @@ double FullTown::touch(const Node& node) {
 
 void FullTown::closeDialog() {
     wait(0.7F);
-    showsPicture("close.png", find<Dialog>()) ? tapButton("close.png") : tapButton(Text::Cancel);
+    showsPicture(frames::close, find<Dialog>()) ? tapButton(frames::close) : tapButton(Text::Cancel);
 }
 
 }  // namespace velkandrum

@@ -9,6 +9,7 @@
 
 #include "bench/FullTown.h"
 #include "bench/Stopwatch.h"
+#include "core/FrameNames.h"
 #include "core/app/GameControl.h"
 #include "core/dialogs/Dialog.h"
 #include "core/state/BuildingKind.h"
@@ -21,11 +22,12 @@ namespace {
 /// Every way to open a dialog from the town with one touch.
 std::vector<Node*> dialogOpeners(Game& game) {
     std::vector<Node*> openers{&game.cell(BuildingKind::field)};
-    for (const char* frame : {"btoption14.png", "btoption0.png", "btoption12.png", "btoption17.png"}) {
+    for (const std::string_view frame :
+         {frames::buildingShopButton, frames::topUpButton, frames::giftCodeButton, frames::videoButton}) {
         openers.push_back(&game.button(frame));
     }
     for (MenuItem* button : game.findAll<MenuItem>()) {
-        if (button->frameName() == "btadd.png") openers.push_back(button);
+        if (button->frameName() == frames::plusButton) openers.push_back(button);
     }
     for (const auto& cell : game.player().tiles) {
         const int type = game.player().houses.find(cell->id)->type;
@@ -43,7 +45,7 @@ double residentMegabytes() {
 
 void frameWork(benchmark::State& state) {
     FullTown game;
-    game.tapButton("btoption14.png");
+    game.tapButton(frames::buildingShopButton);
     std::vector<double> frames;
     for ([[maybe_unused]] auto frame : state) {
         frames.push_back(millisecondsOf([&] {
@@ -82,7 +84,7 @@ void buildingTheTown(benchmark::State& state) {
     FullTown game;
     for ([[maybe_unused]] auto visit : state) {
         game.pressBack();
-        state.SetIterationTime(millisecondsOf([&] { game.button("btplaygo.png").activate(); }) / 1000);
+        state.SetIterationTime(millisecondsOf([&] { game.button(frames::playButton).activate(); }) / 1000);
         game.wait(0.6F);
     }
 }

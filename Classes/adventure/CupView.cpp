@@ -1,6 +1,7 @@
 #include "adventure/CupView.h"
 
 #include "adventure/Medals.h"
+#include "core/FrameNames.h"
 #include "core/state/CharObject.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
@@ -24,7 +25,7 @@ void CupView::openlistmap() {
 }
 
 void CupView::addShopItem(int tier, int cups, bool current) {
-    AppObject& card = list->addRow(tier, current ? "mvhuychuongct.png" : "mvhuychuongct_dis.png");
+    AppObject& card = list->addRow(tier, current ? frames::cupTier : frames::cupTierDim);
     card.setY(0);  // It has no button to leave room for.
     addPicture(card, medal::frameOf(tier), {111, 180});
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FrameNames.h"
 #include "core/widgets/Labels.h"
 
 namespace velkandrum {
@@ -8,7 +9,7 @@ namespace velkandrum {
 class NumberBadge : public Sprite {
 public:
     explicit NumberBadge(Vec2 position)
-        : Sprite("mvattacklv1.png"), label(addNumber(*this, "", contentSize().center() + Vec2{0, 22})) {
+        : Sprite(frames::currentStage), label(addNumber(*this, "", contentSize().center() + Vec2{0, 22})) {
         setPosition(position);
     }
 

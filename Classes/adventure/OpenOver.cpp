@@ -1,6 +1,7 @@
 #include "adventure/OpenOver.h"
 
 #include "core/Figures.h"
+#include "core/FrameNames.h"
 #include "core/bridge/InterfaceJNI.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/ItemSlot.h"
@@ -100,7 +101,7 @@ void OpenOver::showCups() {
 
 void OpenOver::showLevel(bool hasRisen) {
     const CharObject& character = *player->character;
-    if (hasRisen) addPicture(*this, "mvlencap.png", {490, 320}, {.z = 700});
+    if (hasRisen) addPicture(*this, frames::levelUpSign, {490, 320}, {.z = 700});
     addPicture(*this, "mvline.png", {400, 270}, {.scale = 0.8F}).setRotation(90);
     addPicture(*this, "mvitem0.png", {470, 300});
     shrinkToFit(addNumber(*this, character.lv, {470, 300}), {46, 60});

@@ -2,16 +2,11 @@
 
 #include "adventure/Stages.h"
 #include "core/Figures.h"
+#include "core/FrameNames.h"
 #include "core/state/PlayerClass.h"
 
 namespace velkandrum {
-namespace {
-
-constexpr std::string_view lockedFrame = "star_0.png";
-constexpr std::string_view passedFrame = "star_1.png";
-constexpr std::string_view currentFrame = "star_5.png";
-
-}  // namespace
+namespace {}  // namespace
 
 void WorldView::build() {
     addTitle(Text::World);
@@ -31,9 +26,10 @@ void WorldView::addWorld(const WorldObject& world, int currentWorld) {
     const Vec2 position{world.__x, world.__y};
     const bool isCurrent = world.id == currentWorld;
 
-    MenuItem& button = addImageButton(buttons, {isCurrent ? currentFrame : passedFrame, lockedFrame}, position,
-                                      [this, id = world.id] { menuWorldCallback(id); });
-    button.setSelectedFrame(lockedFrame);
+    MenuItem& button =
+        addImageButton(buttons, {isCurrent ? frames::currentWorld : frames::passedWorld, frames::lockedWorld}, position,
+                       [this, id = world.id] { menuWorldCallback(id); });
+    button.setSelectedFrame(frames::lockedWorld);
     button.setEnabled(world.id <= currentWorld);
     if (isCurrent) addGlow(panel, position, 0.5F, 300);
 }

@@ -2,6 +2,7 @@
 
 #include "adventure/Stages.h"
 #include "core/Figures.h"
+#include "core/FrameNames.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/ItemSlot.h"
 #include "core/widgets/Labels.h"
@@ -35,7 +36,7 @@ void WorldViewGo::addStage(int stage, int stars, float x) {
     constexpr std::string_view lockedFrame = "mvattacklv1_dis.png";
     const bool isCurrent = stage == character().vuotaiid;
 
-    MenuItem& button = addImageButton(buttons, {isCurrent ? "mvattacklv1.png" : "mvattacklv2.png", lockedFrame},
+    MenuItem& button = addImageButton(buttons, {isCurrent ? frames::currentStage : "mvattacklv2.png", lockedFrame},
                                       {x, 115}, [this, stage] { menuGoCallback(stage); });
     button.setSelectedFrame(lockedFrame);
     button.setEnabled(stage <= character().vuotaiid);

@@ -1,6 +1,7 @@
 #include "inventory/ArchiView.h"
 
 #include "core/Diagnostics.h"
+#include "core/FrameNames.h"
 #include "core/state/BuildingKind.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Cards.h"
@@ -71,7 +72,7 @@ void ArchiView::showState(AppObject& row, const ArchiObjectOpen& achievement) {
     if (text != Text::Claimed) return;
 
     row.setFrame("mvlistbig_dis.png");
-    for (const Vec2 place : rewardPlaces) addPicture(row, "mvitemempty.png", place, {.z = 10});
+    for (const Vec2 place : rewardPlaces) addPicture(row, frames::emptySlot, place, {.z = 10});
 }
 
 void ArchiView::setUpdateArchi(int id) {

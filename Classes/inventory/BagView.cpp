@@ -71,9 +71,9 @@ void BagView::OkNap(int kind, int id) {
     removeChildDialog();
     log::debug("bag = %d:%d", kind, id);
     if (kind == BagViewGo::Good) {
-        if (AppObject* card = listApp->findRow(id)) showCount(*card, player->heroes.find(id)->count);
+        if (AppObject* card = listApp->findRow(id)) showCount(*card, player->heroes.at(id).count);
     } else if (kind == BagViewGo::Item) {
-        if (AppObject* card = findItemCard(id)) showCount(*card, player->items.find(id)->count);
+        if (AppObject* card = findItemCard(id)) showCount(*card, player->items.at(id).count);
     }
     setEnable(true);
 }

@@ -12,7 +12,7 @@ void BagViewGo::openWorld(Kind subjectKind, int id) {
     kind = subjectKind;
     objectId = id;
     addButton(kind == Good ? Text::Sell : Text::Use, {212.5, 40}, [this] { menuNap1Callback(); }, {.captionScale = 1});
-    kind == Good ? showGood(*player->heroes.find(id)) : showItem(*player->items.find(id));
+    kind == Good ? showGood(player->heroes.at(id)) : showItem(player->items.at(id));
 }
 
 void BagViewGo::showGood(const HeroObjectOpen& good) {
@@ -34,7 +34,7 @@ void BagViewGo::showQuantity() {
 }
 
 void BagViewGo::menuNap1Callback() {
-    kind == Good ? sell(*player->heroes.find(objectId)) : use(*player->items.find(objectId));
+    kind == Good ? sell(player->heroes.at(objectId)) : use(player->items.at(objectId));
     naptheDelegate->OkNap(kind, objectId);
 }
 

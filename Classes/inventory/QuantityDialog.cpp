@@ -1,5 +1,6 @@
 #include "inventory/QuantityDialog.h"
 
+#include "core/FrameNames.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
 
@@ -24,8 +25,10 @@ void QuantityDialog::openStepper(int available, Text question) {
     addLeftLabel(panel, captioned(Text::Available, available), {40, 300});
     addLeftLabel(panel, getText(question), {40, 270});
 
-    btDown = &addImageButton(buttons, {"btdown.png", "btdown_dis.png"}, {130, 225}, [this] { menuDownCallback(); });
-    btAdd = &addImageButton(buttons, {"btadd.png", "btadd_dis.png"}, {285, 225}, [this] { menuAddCallback(); });
+    btDown = &addImageButton(buttons, {frames::minusButton, frames::minusButtonDim}, {130, 225},
+                             [this] { menuDownCallback(); });
+    btAdd = &addImageButton(buttons, {frames::plusButton, frames::plusButtonDim}, {285, 225},
+                            [this] { menuAddCallback(); });
     quantityLabel = &addNumber(panel, "", {207.5, 225}, {.scale = 0.8F});
     addPicture(panel, "mvline.png", {207.5, 180});
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Diagnostics.h"
+#include "core/FrameNames.h"
 #include "core/state/BuildingKind.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Labels.h"
@@ -103,7 +104,7 @@ std::pair<std::string, Color> RankView::scoreLine(Order order, const RankObject&
 
 void RankView::addHeroItem(Node& row, int goodId, Vec2 position) const {
     const HeroObjectOpen* good = player->getHeroOpenById(goodId);
-    addPicture(row, good ? frames::ofGood(goodId) : "mvitemlock.png", position, {.scale = 0.7F, .z = 5});
+    addPicture(row, good ? frames::ofGood(goodId) : std::string(frames::lockedSlot), position, {.scale = 0.7F, .z = 5});
     addPicture(row, frames::ofItemGrade(good ? good->star : 1), position, {.scale = 0.7F, .z = 10});
 }
 

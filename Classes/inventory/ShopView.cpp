@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Diagnostics.h"
+#include "core/FrameNames.h"
 #include "core/Time.h"
 #include "core/dialogs/Refresh.h"
 #include "core/state/BuildingKind.h"
@@ -144,7 +145,7 @@ void ShopView::showStock(AppObject& card, const ItemObjectOpen& item) {
     if (item.countshop > 0)
         return addNumber(card, item.countshop, {133, 127}, {.align = Align::Right}).setTag(stockTag);
 
-    addPicture(card, "mvitemempty.png", {75, 90}, {.z = 8, .tag = stockTag});
+    addPicture(card, frames::emptySlot, {75, 90}, {.z = 8, .tag = stockTag});
     card.setEnable(false);
 }
 
@@ -165,7 +166,7 @@ void ShopView::OkNap(int itemId, int quantity) {
     removeChildDialog();
     setEnable(true);
     if (!isOnOffer) return delegate->openMessage(getText(Text::OfferChanged));
-    sendBuyItem(*player->items.find(itemId), quantity);
+    sendBuyItem(player->items.at(itemId), quantity);
 }
 
 void ShopView::sendBuyItem(ItemObjectOpen& item, int quantity) {
@@ -175,7 +176,9 @@ void ShopView::sendBuyItem(ItemObjectOpen& item, int quantity) {
     addStock(item.count, quantity);
     addStock(item.countshop, -quantity);
     updateCountWar(-quantity);
-    showStock(**std::ranges::find(cards, item.id, &AppObject::id), item);
+    // Only an item on offer is sold, and each has its card.
+    if (const auto card = std::ranges::find(cards, item.id, &AppObject::id); card != cards.end())
+        showStock(**card, item);
     if (item.countshop == 0) log::debug("----------------");
     delegate->save({Code::SaveItems, Code::SaveCharacters});
 

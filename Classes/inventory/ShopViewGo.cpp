@@ -1,5 +1,6 @@
 #include "inventory/ShopViewGo.h"
 
+#include "core/FrameNames.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Colors.h"
 #include "core/widgets/Pictures.h"
@@ -23,7 +24,7 @@ Color colorOfGrade(int star) {
 void ShopViewGo::build() {
     addTitle(Text::Select);
     btBuy = &addButton(Text::Buy, {212.5, 40}, [this] { menuNap1Callback(); });
-    addImageButton(buttons, {"btguide.png"}, {320, 40}, [this] { menuGuideCallback(); });
+    addImageButton(buttons, {frames::guideButton}, {320, 40}, [this] { menuGuideCallback(); });
 }
 
 void ShopViewGo::openWorld(int itemId) {

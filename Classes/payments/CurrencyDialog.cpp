@@ -1,5 +1,6 @@
 #include "payments/CurrencyDialog.h"
 
+#include "core/FrameNames.h"
 #include "core/widgets/Cards.h"
 #include "core/widgets/Pictures.h"
 #include "payments/PackPictures.h"

@@ -1,6 +1,7 @@
 #include "payments/OpenGiftcode.h"
 
 #include "core/Diagnostics.h"
+#include "core/FrameNames.h"
 #include "core/bridge/InterfaceJNI.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/ItemSlot.h"
@@ -31,8 +32,8 @@ void OpenGiftcode::build() {
     addTitle(Text::GiftCode);
     addButton(
         Text::Ok, {150, 40}, [this] { menuNap1Callback(); }, smallButton);
-    addImageButton(buttons, {"btfacebook.png"}, {275, 40}, [this] { menuNap2Callback(); });
-    addImageButton(buttons, {"btguide.png"}, {365, 40}, [this] { menuGuideCallback(); });
+    addImageButton(buttons, {frames::shareButton}, {275, 40}, [this] { menuNap2Callback(); });
+    addImageButton(buttons, {frames::guideButton}, {365, 40}, [this] { menuGuideCallback(); });
     addCloseButton();
     openList();
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/FrameNames.h"
 #include "core/GameplayDelegate.h"
 #include "core/Time.h"
 #include "core/state/PlayerClass.h"
@@ -68,7 +69,7 @@ void OpenGoldNapthe::menuNap1Callback() {
     if (!checkName(serialBox->text())) return refuse(*serialBox, Text::SerialLength);
 
     setEnable(false);
-    spinner = &addPicture(panel, "mvloading.png", {212.5, 210}, {.z = 300});
+    spinner = &addPicture(panel, frames::busySign, {212.5, 210}, {.z = 300});
     spin(*spinner);
     checkNap(pinBox->text(), serialBox->text());
 }

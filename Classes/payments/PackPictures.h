@@ -5,10 +5,9 @@
 
 #include <fmt/printf.h>
 
-namespace velkandrum::frames {
+#include "core/FrameNames.h"
 
-/// Marks an offer that pays double.
-inline constexpr std::string_view doubleBadge = "mvx2.png";
+namespace velkandrum::frames {
 
 /// The picture of a store pack or a card value, counted from 1.
 inline std::string ofPack(int number) {

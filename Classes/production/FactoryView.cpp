@@ -137,7 +137,8 @@ void FactoryView::showProgress(const Run& run) const {
 }
 
 void FactoryView::menuOkCallback() {
-    addNewFac(*selectedGood);
+    // The button is off until a product is chosen.
+    if (selectedGood) addNewFac(*selectedGood);
 }
 
 void FactoryView::addNewFac(const HeroObjectOpen& product) {

@@ -1,5 +1,6 @@
 #include "production/OrderCard.h"
 
+#include "core/FrameNames.h"
 #include "core/state/QuestObjectOpen.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
@@ -22,7 +23,7 @@ OrderCard::OrderCard(QuestObjectOpen& order, Vec2 position, Handler onPress)
     setDisabledFrame("mvshop2.png");
     setContentSize({100, 96});
     label = &addLabel(*this, "", {50, 85}, {.scale = 0.6F});
-    icon = &addPicture(*this, "mvdonhangok.png", {50, 20}, {.z = 5});
+    icon = &addPicture(*this, frames::orderTick, {50, 20}, {.z = 5});
 }
 
 void OrderCard::showOrder(const ActionDelegate& town) {

@@ -1,5 +1,6 @@
 #include "production/SilkroadView.h"
 
+#include "core/FrameNames.h"
 #include "core/state/BuildingKind.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Cards.h"
@@ -47,7 +48,7 @@ void SilkroadView::iniView() {
 
 void SilkroadView::updateUI() {
     for (ControlObject* counter : counters) {
-        const HeroObjectOpen& good = *player->getHeroOpenById(counter->id);
+        const HeroObjectOpen& good = player->heroes.at(counter->id);
         counter->label->setText(std::to_string(good.count));
         log::debug("ktc = %d = %d = %d", good.id, good.count, player->orderedAmount(good));
         showOrderMarker(*counter, {10, 60}, *player, good);
@@ -69,7 +70,7 @@ int SilkroadView::unlockPrice(int position) const {
 Node& SilkroadView::decorate(Node& card, const HeroObjectOpen* good) const {
     addCardPicture(card, frameOf(good), {35, 35}, 55);
     addPicture(card, "mvtranspostroad.png", {310, 20}, {.z = 55});
-    return addPicture(card, "mvtranspost.png", {roadStart, 35}, {.z = 60});
+    return addPicture(card, frames::tradeCart, {roadStart, 35}, {.z = 60});
 }
 
 void SilkroadView::showProgress(Node& cart, float shareLeft) const {

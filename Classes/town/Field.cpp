@@ -1,5 +1,6 @@
 #include "town/Field.h"
 
+#include "core/FrameNames.h"
 #include "core/Time.h"
 #include "core/state/HeroObjectOpen.h"
 #include "core/state/HouseObject.h"
@@ -41,7 +42,7 @@ void showCrop(HouseObject& plot) {
     if (plot.lv != Ripe) return;
 
     showCountdown(plot, false);
-    addPicture(plot, "bthouse1.png", {64, 40}, {.z = 30, .tag = ripeTag}).setAnchor({0.5, 0.15});
+    addPicture(plot, frames::ripeMark, {64, 40}, {.z = 30, .tag = ripeTag}).setAnchor({0.5, 0.15});
 }
 
 bool grow(HouseObject& plot, const HeroObjectOpen& crop, UnixTime now) {
@@ -69,12 +70,12 @@ void updateCountdown(HouseObject& plot, UnixTime now) {
 }
 
 void markChosen(HouseObject& plot) {
-    addPicture(plot, "mvhouse4_select.png", middle, {.z = 10, .tag = chosenTag});
+    addPicture(plot, frames::chosenFieldMark, middle, {.z = 10, .tag = chosenTag});
 }
 
 void markForSale(HouseObject& plot, bool isForSale) {
     plot.removeChildByTag(forSaleTag);
-    if (isForSale) addPicture(plot, "mvruongopen.png", middle, {.z = 50, .tag = forSaleTag}).setAnchor({0.5, 0.05});
+    if (isForSale) addPicture(plot, frames::forSaleSign, middle, {.z = 50, .tag = forSaleTag}).setAnchor({0.5, 0.05});
 }
 
 }  // namespace velkandrum::field

@@ -1,6 +1,7 @@
 #include "town/MapClass.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "core/Canvas.h"
@@ -64,6 +65,11 @@ bool MapClass::touchMovedMove(Vec2 point) {
 
 bool MapClass::touchEndedMove() {
     return std::exchange(isdrag, false);
+}
+
+HouseObject& MapClass::selected() const {
+    if (!houseselect) throw std::logic_error("No cell of the town has been tapped");
+    return *houseselect;
 }
 
 bool MapClass::selectFrom(const Cells& cells, Vec2 point) {

@@ -56,10 +56,12 @@ public:
     bool checkRuongPress(Vec2 point) { return selectFrom(ruonglist, point); }
     bool checkLockPress(Vec2 point) { return !isedit && selectFrom(locklist, point); }
     bool checkTrangtriPress(Vec2 point) { return selectFrom(trangtrilist, point); }
+    /// `houseselect`, for what acts on it. Only a tap that hit a cell leads there, so throws when there is none.
+    HouseObject& selected() const;
 
     // Placing a new building
 
-    /// Shows the ghost of that kind, which must exist, at a canvas point.
+    /// Shows the ghost of that kind, which must exist (or it throws), at a canvas point.
     void addBuild(int kind, Vec2 point);
     /// Mirrors the ghost, whether it is of a new building or a lifted one.
     void flipBuild();
@@ -112,6 +114,8 @@ private:
     Vec2 toMapPoint(Vec2 canvasPoint) const;
     bool selectFrom(const Cells& cells, Vec2 point);
 
+    /// Every cell on the map has a kind: `addField` leaves out those that have none, and a new building takes one
+    /// that `addBuild` was given. Throws otherwise.
     HouseObjectOpen& kindOf(const HouseObject& cell) const;
     /// Null for a type that answers no taps.
     Cells* listOf(const HouseObject& cell);

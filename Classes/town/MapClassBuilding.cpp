@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Diagnostics.h"
+#include "core/FrameNames.h"
 #include "core/state/BuildingKind.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Motions.h"
@@ -16,9 +17,6 @@ namespace {
 /// The ghost hovers this far above its tiles.
 constexpr Vec2 hover{0, 10};
 constexpr int ghostZ = 2000;
-
-constexpr std::string_view freeSquare = "mvmapselect_active.png";
-constexpr std::string_view blockedSquare = "mvmapselect_unactive.png";
 
 }  // namespace
 
@@ -41,8 +39,8 @@ void MapClass::addBuildTile(int upLeft, int upRight) {
     const Vec2 base{housebuild->contentSize().width * housebuild->anchor().x, 0};
     const Vec2 place = base + Vec2{Tile::width / 2 * static_cast<float>(upRight - upLeft),
                                    Tile::rowHeight * static_cast<float>(upRight + upLeft)};
-    addPicture(*housebuild, "mvmapselect.png", place - hover, {.z = -10}).setAnchor({0.5, 0});
-    squares.push_back(&addPicture(*housebuild, freeSquare, place, {.z = 5}));
+    addPicture(*housebuild, frames::ghostShadow, place - hover, {.z = -10}).setAnchor({0.5, 0});
+    squares.push_back(&addPicture(*housebuild, frames::freeSquare, place, {.z = 5}));
     squares.back()->setAnchor({0.5, 0});
 }
 
@@ -74,7 +72,7 @@ void MapClass::checkBuikdTile(Tile base) {
 void MapClass::checkBuikdTile2(Sprite& square, Tile tile) {
     log::debug("----hang:cot=%d:%d", tile.row, tile.col);
     const bool isFree = tile.isOnGrid() && layer->tileAt(tile.col, tile.row) == Free;
-    square.setFrame(isFree ? freeSquare : blockedSquare);
+    square.setFrame(isFree ? frames::freeSquare : frames::blockedSquare);
     if (!isFree) player->canbuild = false;
 }
 
@@ -99,7 +97,7 @@ void MapClass::effDisplay(Node& node) {
 
 void MapClass::addBuild(int kind, Vec2 point) {
     isbuild = true;
-    addGhost(*player->houses.find(kind), false);
+    addGhost(player->houses.at(kind), false);
     housebuild->setPosition(getLocationTile(toMapPoint(point)));
     logMarks({"ab111", "ab112", "ab113", "ab114"});
 }

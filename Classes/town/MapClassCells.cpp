@@ -66,7 +66,7 @@ void MapClass::restoreCrop(HouseObject& plot) const {
 }
 
 HouseObjectOpen& MapClass::kindOf(const HouseObject& cell) const {
-    return *player->houses.find(cell.id);
+    return player->houses.at(cell.id);
 }
 
 MapClass::Cells* MapClass::listOf(const HouseObject& cell) {

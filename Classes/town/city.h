@@ -12,6 +12,7 @@
 namespace velkandrum {
 
 class TopBar;
+enum class Reward;
 
 /// The town screen, the hub of play. It lays its buttons over the map, opens every dialog and acts on every report.
 /// It takes no input of its own while a dialog is open.
@@ -70,7 +71,7 @@ private:
 
     void addButtons();
     MenuItem& addButton(std::string_view frame, Vec2 position, void (city::*callback)());
-    Label& decorateRewardButton(MenuItem& button, Text caption, bool isFirst) const;
+    Label& decorateRewardButton(MenuItem& button, Text caption, Reward reward) const;
     /// Offers or withdraws the top-up, gift-code and reward buttons.
     void setEtendEnable(bool enable);
     void offerDueRewards();
@@ -79,8 +80,8 @@ private:
     void menuFacebookInviteCallback();
     void offerReward(Question type, Text question);
     void rewardVideo();
-    void rewardSocial(MenuItem& button, Label& reward, bool& isFirst);
-    void payReward(MenuItem& button, int money);
+    void rewardSocial(MenuItem& button, Label& amount, Reward reward);
+    void payReward(MenuItem& button, Reward reward);
     static void setAvailable(MenuItem& button, bool isAvailable);
 
     // cityBuildRow.cpp: edit mode, and the buttons for placing a building

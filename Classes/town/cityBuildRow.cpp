@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Canvas.h"
+#include "core/FrameNames.h"
 #include "core/state/PlayerClass.h"
 #include "town/city.h"
 
@@ -28,7 +29,7 @@ void city::showControls() {
     setEtendEnable(isAtRest);
 
     setAvailable(*btEdit, !hasGhost);
-    btEdit->setNormalFrame(map.isedit ? "btoption16.png" : "btoption15.png");
+    btEdit->setNormalFrame(map.isedit ? frames::endEditButton : frames::editButton);
     btEdit->setX(map.isedit ? 745 : 645);
 
     if (buildRow) std::exchange(buildRow, nullptr)->removeFromParent();
@@ -41,10 +42,10 @@ void city::addHouseButton(bool canDestroy) {
         addImageButton(*buildRow, {frame}, {x, 55}, std::bind_front(callback, this));
         x -= 100;
     };
-    add("bthouseok.png", &city::cityHouseOkCallback);
-    add("bthousechange.png", &city::cityHouseChangeCallback);
-    if (canDestroy) add("bthousebom.png", &city::cityHouseCubeCallback);
-    add("bthousecancel.png", &city::cityHouseCancelCallback);
+    add(frames::placeButton, &city::cityHouseOkCallback);
+    add(frames::mirrorButton, &city::cityHouseChangeCallback);
+    if (canDestroy) add(frames::demolishButton, &city::cityHouseCubeCallback);
+    add(frames::stopPlacingButton, &city::cityHouseCancelCallback);
 }
 
 void city::cityEditCallback() {

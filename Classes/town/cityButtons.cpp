@@ -2,39 +2,21 @@
 
 #include <utility>
 
+#include "core/FrameNames.h"
 #include "core/Time.h"
 #include "core/bridge/InterfaceJNI.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
 #include "engine/system/Services.h"
+#include "town/Rewards.h"
 #include "town/city.h"
 
 namespace velkandrum {
 namespace {
 
-constexpr int firstSocialReward = 50;
-constexpr int usualReward = 10;
-
-constexpr UnixTime videoWait = 3600;
-constexpr UnixTime socialWait = 900;
-
 /// What the Java side reports.
 enum Social { Shared = 1, Invited = 2 };
-
-int socialReward(bool isFirst) {
-    return isFirst ? firstSocialReward : usualReward;
-}
-
-std::string socialRewardText(bool isFirst) {
-    return fmt::sprintf("+%d", socialReward(isFirst));
-}
-
-/// One to two waits from now. Single precision rounds it to about two minutes.
-UnixTime drawNextShareTime(UnixTime now, engine::Random& random) {
-    const float time = static_cast<float>(now + socialWait) + random.uniform() * socialWait;
-    return static_cast<UnixTime>(static_cast<std::int64_t>(time));
-}
 
 void makeGlow(MenuItem& button) {
     addGlow(button, {30, 30}, 0.8F, 15);
@@ -44,28 +26,28 @@ void makeGlow(MenuItem& button) {
 
 void city::addButtons() {
     buttons = &addMenu(*this, 200);
-    btMoney = &addButton("btadd.png", {465, 455}, &city::menuNaptheCallback);
-    btGold = &addButton("btadd.png", {635, 455}, &city::menuSilverCallback);
-    btCup = &addButton("btadd.png", {295, 455}, &city::cityHouseCallback);
-    btHouse = &addButton("btoption14.png", {745, 55}, &city::cityHouseCallback);
-    btEdit = &addButton("btoption15.png", {645, 55}, &city::cityEditCallback);
+    btMoney = &addButton(frames::plusButton, {465, 455}, &city::menuNaptheCallback);
+    btGold = &addButton(frames::plusButton, {635, 455}, &city::menuSilverCallback);
+    btCup = &addButton(frames::plusButton, {295, 455}, &city::cityHouseCallback);
+    btHouse = &addButton(frames::buildingShopButton, {745, 55}, &city::cityHouseCallback);
+    btEdit = &addButton(frames::editButton, {645, 55}, &city::cityEditCallback);
 
-    btNapthe = &addButton("btoption0.png", {750, 380}, &city::menuNaptheCallback);
+    btNapthe = &addButton(frames::topUpButton, {750, 380}, &city::menuNaptheCallback);
     makeGlow(*btNapthe);
-    btVideo = &addButton("btoption17.png", {750, 290}, &city::cityVideoCallback);
-    if (currentTime() >= character().timevideo) makeGlow(*btVideo);
+    btVideo = &addButton(frames::videoButton, {750, 290}, &city::cityVideoCallback);
+    if (isOffered(character(), Reward::Video, currentTime())) makeGlow(*btVideo);
 
     log::debug("isgiftcode = %d", static_cast<int>(character().isgiftcode));
     if (!character().isgiftcode) {
-        btGiftcode = &addButton("btoption12.png", {750, 200}, &city::cityGiftcodeCallback);
+        btGiftcode = &addButton(frames::giftCodeButton, {750, 200}, &city::cityGiftcodeCallback);
         makeGlow(*btGiftcode);
     }
 
     btShare = &addButton("btoptiontab1.png", {60, 75}, &city::menuFacebookShareCallback);
-    shareReward = &decorateRewardButton(*btShare, Text::Share, character().issharefirst);
+    shareReward = &decorateRewardButton(*btShare, Text::Share, Reward::Share);
     btInvite = &addButton("btoptiontab1.png", {160, 75}, &city::menuFacebookInviteCallback);
-    inviteReward = &decorateRewardButton(*btInvite, Text::Invite, character().isinvitefirst);
-    btClose = &addButton("close.png", {760, 454}, &city::citySoundCallback);
+    inviteReward = &decorateRewardButton(*btInvite, Text::Invite, Reward::Invitation);
+    btClose = &addButton(frames::close, {760, 454}, &city::citySoundCallback);
 
     setEtendEnable(true);
 }
@@ -74,10 +56,10 @@ MenuItem& city::addButton(std::string_view frame, Vec2 position, void (city::*ca
     return addImageButton(*buttons, {frame}, position, std::bind_front(callback, this));
 }
 
-Label& city::decorateRewardButton(MenuItem& button, Text caption, bool isFirst) const {
+Label& city::decorateRewardButton(MenuItem& button, Text caption, Reward reward) const {
     addPicture(button, frames::ofCurrency(Currency::Money), {47.5, 60});
     addLabel(button, getText(caption), {47.5, 20}, {.scale = 0.7F});
-    return addNumber(button, socialRewardText(isFirst), {47.5, 95}, {.scale = 0.8F});
+    return addNumber(button, rewardText(rewardAmount(character(), reward)), {47.5, 95}, {.scale = 0.8F});
 }
 
 void city::setAvailable(MenuItem& button, bool isAvailable) {
@@ -96,9 +78,10 @@ void city::setEtendEnable(bool enable) {
 
 void city::offerDueRewards() {
     const UnixTime now = currentTime();
-    if (now >= character().timevideo) setAvailable(*btVideo, true);
-    if (now >= character().timeshare) setAvailable(*btShare, true);
-    if (now >= character().timeinvite) setAvailable(*btInvite, true);
+    for (const auto& [button, reward] : {std::pair(btVideo, Reward::Video), std::pair(btShare, Reward::Share),
+                                         std::pair(btInvite, Reward::Invitation)}) {
+        if (isOffered(character(), reward, now)) setAvailable(*button, true);
+    }
 }
 
 void city::cityVideoCallback() {
@@ -120,27 +103,25 @@ void city::offerReward(Question type, Text question) {
 }
 
 void city::rewardVideo() {
-    character().timevideo = currentTime() + videoWait;
-    payReward(*btVideo, usualReward);
+    payReward(*btVideo, Reward::Video);
     InterfaceJNI::showVideoAd();
 }
 
 void city::updateFacebook(int value) {
     if (value == Shared) {
-        character().timeshare = drawNextShareTime(currentTime(), delegate->outside().random);
-        rewardSocial(*btShare, *shareReward, character().issharefirst);
+        rewardSocial(*btShare, *shareReward, Reward::Share);
     } else if (value == Invited) {
-        character().timeinvite = currentTime() + socialWait;
-        rewardSocial(*btInvite, *inviteReward, character().isinvitefirst);
+        rewardSocial(*btInvite, *inviteReward, Reward::Invitation);
     }
 }
 
-void city::rewardSocial(MenuItem& button, Label& reward, bool& isFirst) {
-    reward.setText(socialRewardText(false));
-    payReward(button, socialReward(std::exchange(isFirst, false)));
+void city::rewardSocial(MenuItem& button, Label& amount, Reward reward) {
+    payReward(button, reward);
+    amount.setText(rewardText(rewardAmount(character(), reward)));
 }
 
-void city::payReward(MenuItem& button, int money) {
+void city::payReward(MenuItem& button, Reward reward) {
+    const int money = takeReward(character(), reward, currentTime(), delegate->outside().random);
     setAvailable(button, false);
     character().earn(Currency::Money, money);
     refresh(TopBarPart::Balances);

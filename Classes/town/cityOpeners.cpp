@@ -102,7 +102,7 @@ void city::cityQuestCallback() {
 }
 
 void city::cityPetCallback() {
-    openDialog<PetView>(Code::PetHouse, 500, silently, *map.houseselect);
+    openDialog<PetView>(Code::PetHouse, 500, silently, map.selected());
 }
 
 void city::cityFactoryCallback() {
@@ -110,7 +110,7 @@ void city::cityFactoryCallback() {
 }
 
 void city::cityAnimalCallback() {
-    openDialog<AnimalView>(Code::Pen, 500, silently, *map.houseselect);
+    openDialog<AnimalView>(Code::Pen, 500, silently, map.selected());
 }
 
 void city::citySilkroadCallback() {
@@ -124,7 +124,7 @@ void city::cityBagCallback() {
 }
 
 void city::cityShopCallback() {
-    openDialog<ShopView>(Code::Shop, 500, sound::click, *map.houseselect);
+    openDialog<ShopView>(Code::Shop, 500, sound::click, map.selected());
 }
 
 void city::cityArchiCallback() {

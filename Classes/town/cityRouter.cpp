@@ -102,7 +102,7 @@ void city::onSeedList(int crop) {
 void city::onExpansion(int bought) {
     closeDialog(Code::Expansion);
     if (bought == 0) return;
-    bought == HouseViewOpen::Field ? map.openRuongOpen(*map.houseselect) : map.openLockOpen(*map.houseselect);
+    bought == HouseViewOpen::Field ? map.openRuongOpen(map.selected()) : map.openLockOpen(map.selected());
     save({Code::SaveCells});
 }
 
@@ -118,10 +118,10 @@ void city::routeProduction(Code code, int value) {
         case Code::FactoryFinish: return tell(Code::Factory, &FactoryView::finishFacSelect, value);
         case Code::Pen:
         case Code::TradeRoad: return closeOrTell(code, &SlotView::finishFacSelect, value);
-        case Code::PenUnlock: return tell(Code::Pen, &SlotView::openAnimal, value, *map.houseselect);
-        case Code::TradeRoadUnlock: return tell(Code::TradeRoad, &SlotView::openAnimal, value, *map.houseselect);
+        case Code::PenUnlock: return tell(Code::Pen, &SlotView::openAnimal, value, map.selected());
+        case Code::TradeRoadUnlock: return tell(Code::TradeRoad, &SlotView::openAnimal, value, map.selected());
         case Code::PetHouse: return onPetHouse(value);
-        case Code::PetUnlock: return tell(Code::PetHouse, &PetView::openPet, value, *map.houseselect);
+        case Code::PetUnlock: return tell(Code::PetHouse, &PetView::openPet, value, map.selected());
         default: return;
     }
 }

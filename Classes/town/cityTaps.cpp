@@ -49,7 +49,7 @@ void city::onTouchesCancelled(std::span<const engine::Touch> touches) {
 void city::tap(Vec2 point) {
     if (map.isedit) {
         const bool isHit = map.checkHousePress(point) || map.checkRuongPress(point) || map.checkTrangtriPress(point);
-        if (isHit) lift(*map.houseselect);
+        if (isHit) lift(map.selected());
     } else if (map.checkHousePress(point)) {
         beginHouse();
     } else if (map.checkRuongPress(point)) {
@@ -61,7 +61,7 @@ void city::tap(Vec2 point) {
 
 void city::beginHouse() {
     log::debug("click vao 1 ngoi nha bat ky");
-    const HouseObject& building = *map.houseselect;
+    const HouseObject& building = map.selected();
     if (!building.isenable) return;
 
     switch (building.id) {
@@ -88,7 +88,7 @@ void city::beginHouse() {
 
 void city::beginRuong() {
     log::debug("click vao ruong trong trot");
-    HouseObject& plot = *map.houseselect;
+    HouseObject& plot = map.selected();
     if (!plot.isenable) {
         player->selectid = map.checkRuongOpen(plot) - fieldsOpenAtFirst + 1;
         if (player->selectid < 1) return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +26,18 @@ public:
     T* find(int key) const {
         const auto entry = positions.find(key);
         return entry == positions.end() ? nullptr : records[entry->second].get();
+    }
+
+    /// The record under a key that must be taken: a missing one is a fault of the program, and throws.
+    T& at(int key) const {
+        if (T* record = find(key)) return *record;
+        throw std::out_of_range("No record under the key " + std::to_string(key));
+    }
+
+    /// A share of the record under that key; null when there is none.
+    std::shared_ptr<T> share(int key) const {
+        const auto entry = positions.find(key);
+        return entry == positions.end() ? nullptr : records[entry->second];
     }
 
     /// The record at `position` of the walking order.

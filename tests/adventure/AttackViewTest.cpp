@@ -1,5 +1,6 @@
 #include "adventure/AttackView.h"
 #include "adventure/CupView.h"
+#include "core/FrameNames.h"
 #include "tests/adventure/Adventure.h"
 
 namespace velkandrum {
@@ -32,13 +33,13 @@ TEST_F(Duel, TheCardOfThePlayersOwnTierIsLit) {
     for (const auto& [cups, tier] : std::map<int, int>{{-300, 1}, {249, 1}, {250, 2}, {3749, 15}, {9000, 16}}) {
         game.character().thecup = cups;
         open(game, &city::cityCupCallback);
-        EXPECT_EQ(game.row(tier).frameName(), "mvhuychuongct.png") << cups;
-        EXPECT_EQ(std::ranges::count(game.pictures(), "mvhuychuongct_dis.png"), 15);
+        EXPECT_EQ(game.row(tier).frameName(), frames::cupTier) << cups;
+        EXPECT_EQ(std::ranges::count(game.pictures(), frames::cupTierDim), 15);
         EXPECT_THAT(game.texts(&game.row(16)), IsSupersetOf({"3750", "Time: +32s"}));
 
         game.tap(game.row(2));
         ASSERT_TRUE(game.find<CupView>());
-        game.tapButton("close.png");
+        game.tapButton(frames::close);
     }
 }
 
@@ -63,7 +64,7 @@ TEST_F(Duel, WithoutNamesARivalIsMadeUpNearThePlayersLevel) {
         game.character().lv = each.level;
         meet(each.draws);
         EXPECT_EQ(rival(), each.rival);
-        game.tapButton("close.png");
+        game.tapButton(frames::close);
     }
 }
 
@@ -90,7 +91,7 @@ TEST_F(Duel, ARivalStaysForThreeMinutesEvenWhileTheDialogIsClosed) {
     openDuel(game);
     EXPECT_NEAR(secondsToNextRival(), 180, 1);
     const auto first = rival();
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     openDuel(game);
     EXPECT_TRUE(game.shows(std::to_string(game.character().attackgold)));
 
@@ -123,7 +124,7 @@ TEST_F(Duel, ANewRivalAtOnceIsPaidForOnlyWhenConfirmed) {
     EXPECT_EQ(rival(), second);
     EXPECT_EQ(game.character().money, 19);
 
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_FALSE(game.find<AttackView>());
 }
 

@@ -1,4 +1,5 @@
 #include "adventure/BossView.h"
+#include "core/FrameNames.h"
 #include "inventory/RankView.h"
 #include "tests/adventure/Adventure.h"
 
@@ -54,7 +55,7 @@ TEST_F(Boss, EachBossHasItsTimeLimitAndMap) {
         EXPECT_EQ(game.player().playmap, each.map);
         EXPECT_TRUE(game.shows("Time: " + each.time));
         EXPECT_EQ(arrows(), each.arrows);
-        game.tapButton("close.png");
+        game.tapButton(frames::close);
     }
 }
 
@@ -77,7 +78,7 @@ TEST_F(Boss, AMissingItemShowsLockedAndIsSkipped) {
         if (item->id != 1 && item->id != 3) game.player().items.insert(item->id, item);
     }
     meet(2, true);
-    EXPECT_EQ(std::ranges::count(game.pictures(), "mvitemlock.png"), 2);
+    EXPECT_EQ(std::ranges::count(game.pictures(), frames::lockedSlot), 2);
 
     game.outside.random.script({0.9F, 0, 0, 0.9F});
     game.tapButton(Text::Gift);

@@ -1,4 +1,5 @@
 #include "adventure/OpenOver.h"
+#include "core/FrameNames.h"
 #include "core/widgets/ItemSlot.h"
 #include "tests/adventure/Adventure.h"
 #include "tests/support/PlayScene.h"
@@ -88,7 +89,7 @@ TEST_F(Result, AStageWithNoWorldGivesLockedSlotsButStillPays) {
     for (const int stage : {31, 0, -2}) {
         game.character().gold = 0;
         finish({.stage = stage, .gold = 70});
-        EXPECT_EQ(std::ranges::count(game.pictures(result), "mvitemlock.png"), 5);
+        EXPECT_EQ(std::ranges::count(game.pictures(result), frames::lockedSlot), 5);
         EXPECT_EQ(game.character().gold, 70);
     }
 }
@@ -100,14 +101,14 @@ TEST_F(Result, ExperienceBuysLevelsAndEverythingIsSaved) {
     finish({.mode = 0, .exp = 210 + 330 + 7});
     EXPECT_EQ(game.character().lv, 3);
     EXPECT_TRUE(game.shows("XP: 7/510"));
-    EXPECT_TRUE(game.showsPicture("mvlencap.png"));
+    EXPECT_TRUE(game.showsPicture(frames::levelUpSign));
     EXPECT_EQ(std::pair(game.good(2).lv, game.good(2).exp), std::pair(2, 5));
     EXPECT_EQ(game.character().lc, 0);
     EXPECT_THAT(scene->reports, ElementsAre(Pair(PlayCode::SaveCharacters, 0), Pair(PlayCode::SaveGoods, 0),
                                             Pair(PlayCode::SaveItems, 0)));
 
     finish({.mode = 0, .exp = 502});
-    EXPECT_FALSE(game.showsPicture("mvlencap.png"));
+    EXPECT_FALSE(game.showsPicture(frames::levelUpSign));
 }
 
 TEST_F(Result, SomeStagesAndTheFifthLevelAreAchievements) {
@@ -173,7 +174,7 @@ TEST_F(Result, ItClosesOnlyOnce) {
     EXPECT_THAT(game.outside.java.calls, Contains("starGame()"));
 
     game.tapButton(Text::Close);
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_THAT(reported(PlayCode::ResultClosed), ElementsAre(0));
 }
 

@@ -1,5 +1,6 @@
 #include "adventure/WorldView.h"
 #include "adventure/WorldViewGo.h"
+#include "core/FrameNames.h"
 #include "core/state/BuildingKind.h"
 #include "tests/adventure/Adventure.h"
 
@@ -20,7 +21,8 @@ protected:
 
     /// One letter a world: passed, current or locked.
     std::string marks() const {
-        const std::map<std::string, char> letters{{"star_1.png", 'p'}, {"star_5.png", 'c'}, {"star_0.png", 'l'}};
+        const std::map<std::string_view, char> letters{
+            {frames::passedWorld, 'p'}, {frames::currentWorld, 'c'}, {frames::lockedWorld, 'l'}};
         std::string found;
         for (const std::string& frame : game.pictures(game.find<WorldView>())) {
             if (letters.contains(frame)) found += letters.at(frame);
@@ -37,22 +39,22 @@ TEST_F(Worlds, TheMapMarksEveryWorldByThePlayersProgress) {
         openMapAt(highestStage);
         EXPECT_EQ(marks(), expected) << highestStage;
         EXPECT_EQ(game.findAll<Figure>(game.find<WorldView>()).size(), highestStage > 30 ? 0 : 1);
-        game.tapButton("close.png");
+        game.tapButton(frames::close);
     }
 }
 
 TEST_F(Worlds, OnlyWhatHasBeenReachedCanBePlayed) {
     game.player().worlds[1]->star = {3, 99, 0, 0, 0};
     openMapAt(8);
-    game.tapButton("star_0.png");
+    game.tapButton(frames::lockedWorld);
     ASSERT_TRUE(game.find<WorldView>());
 
-    game.tapButton("star_5.png");
+    game.tapButton(frames::currentWorld);
     EXPECT_FALSE(game.find<WorldView>());
     EXPECT_TRUE(game.shows("World 2"));
     EXPECT_THAT(game.pictures(&stage(6)), IsSupersetOf({"donghanh3.png"}));
     EXPECT_THAT(game.pictures(&stage(7)), IsSupersetOf({"donghanh3.png"}));
-    EXPECT_EQ(game.button("mvattacklv1.png").position(), stage(8).position());
+    EXPECT_EQ(game.button(frames::currentStage).position(), stage(8).position());
 
     game.tap(stage(9));
     game.tap(stage(7));
@@ -64,8 +66,8 @@ TEST_F(Worlds, OnlyWhatHasBeenReachedCanBePlayed) {
 TEST_F(Worlds, ARewardDescribesItselfAndAnUnknownOneIsLocked) {
     game.player().worlds[0]->it = {7, 0, 500, 0, 0};
     openMapAt(6);
-    game.tapButton("star_1.png");
-    EXPECT_EQ(std::ranges::count(game.pictures(), "mvitemlock.png"), 4);
+    game.tapButton(frames::passedWorld);
+    EXPECT_EQ(std::ranges::count(game.pictures(), frames::lockedSlot), 4);
 
     game.tapButton("mvitem1.png");
     EXPECT_TRUE(game.shows(game.item(7).des));
@@ -80,12 +82,12 @@ TEST_F(Worlds, ClosingAnyAdventureDialogGivesTheTownBack) {
         [&] { openDuel(game); },
         [&] {
             openMapAt(1);
-            game.tapButton("star_5.png");
+            game.tapButton(frames::currentWorld);
         },
     };
     for (const auto& reach : ways) {
         reach();
-        game.tapButton("close.png");
+        game.tapButton(frames::close);
         EXPECT_FALSE(game.find<Dialog>());
 
         game.tapBuilding(BuildingKind::farmhouse);

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 #include <sys/wait.h>
 
+#include "core/FrameNames.h"
 #include "core/app/AppDelegate.h"
 #include "core/app/GameControl.h"
 #include "tests/game/Farmer.h"
@@ -202,7 +203,7 @@ std::vector<Action> actionsThatWriteSeveralFiles() {
         {"placing a building",
          {.level = 10, .gold = 50'000},
          [](Game& game) { Farmer(game).beginPlacing(BuildingKind::henCoop); },
-         [](Game& game) { game.tapButton("bthouseok.png"); }},
+         [](Game& game) { game.tapButton(frames::placeButton); }},
         {"delivering an order",
          {.goods = {{goods::wheat, 5}}, .prepare = deliverable},
          [](Game& game) { game.tapBuilding(BuildingKind::ordersBoard); },
@@ -267,7 +268,7 @@ TEST_P(Abuse, DamagedSavesStillLeadToTheTownAndAreNotThrownAway) {
         restore(game.outside.saves, files);
 
         game.start();
-        game.tapButton("btplaygo.png");
+        game.tapButton(frames::playButton);
         ASSERT_NE(game.town(), nullptr);
         for (int event = 0; event < 25; ++event) monkey.act();
         expectNothingOverdrawn(game.player());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Canvas.h"
+#include "core/FrameNames.h"
 #include "core/state/BuildingKind.h"
 #include "core/widgets/AppObject.h"
 #include "core/widgets/Pictures.h"
@@ -109,7 +110,7 @@ void Farmer::buyIfAffordable(int kindId) {
     if (owns(kindId) || kind.lvr > game.character().lv || !game.character().canAfford(kind.currency(), kind.pricem))
         return;
     beginPlacing(kindId);
-    game.tapButton("bthouseok.png");
+    game.tapButton(frames::placeButton);
 }
 
 void Farmer::beginPlacing(int kindId) {
@@ -121,7 +122,7 @@ void Farmer::beginPlacing(int kindId) {
     grip.setPosition(site.foot() + Vec2{site.isInOddRow() ? -64 : 64, height / 2 - 10});
 
     game.scrollTo(grip);
-    game.tapButton("btoption14.png");
+    game.tapButton(frames::buildingShopButton);
     game.tapRow(kindId);
     game.drag(canvas::center, game.placeOf(grip));
     grip.removeFromParent();

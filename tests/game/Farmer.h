@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FrameNames.h"
 #include "tests/support/Game.h"
 
 namespace velkandrum {
@@ -34,7 +35,7 @@ private:
     void runThePen(int kind);
     void runTheFactory();
     void buyIfAffordable(int kindId);
-    void close() { game.tapButton("close.png"); }
+    void close() { game.tapButton(frames::close); }
 
     Game& game;
 };

@@ -1,5 +1,6 @@
 #include "tests/game/Monkey.h"
 
+#include "core/FrameNames.h"
 #include "core/dialogs/Dialog.h"
 #include "engine/app/Engine.h"
 #include "engine/widgets/TextBox.h"
@@ -136,9 +137,9 @@ void Monkey::returnToTheTown() {
     for (int steps = 0; steps < 12 && stepTowardsTheTown(); ++steps) game.wait(0.7F);
 
     ASSERT_EQ(game.find<Dialog>(), nullptr) << "stuck at " << testing::PrintToString(game.texts(game.find<Dialog>()));
-    game.tapButton("btoption14.png");
+    game.tapButton(frames::buildingShopButton);
     ASSERT_NE(game.find<HouseView>(), nullptr) << "the town does not answer";
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
 }
 
 bool Monkey::stepTowardsTheTown() {
@@ -146,10 +147,10 @@ bool Monkey::stepTowardsTheTown() {
     if (auto* dialog = game.find<Dialog>()) {
         game.settle();
         if (game.find<Dialog>() != dialog) return true;
-        if (!tapIfShown("close.png", dialog)) game.tapButton(Text::Cancel);
+        if (!tapIfShown(frames::close, dialog)) game.tapButton(Text::Cancel);
         return true;
     }
-    return tapIfShown("btplaygo.png") || tapIfShown("bthousecancel.png") || tapIfShown("btoption16.png");
+    return tapIfShown(frames::playButton) || tapIfShown(frames::stopPlacingButton) || tapIfShown(frames::endEditButton);
 }
 
 bool Monkey::tapIfShown(std::string_view frame, Node* parent) {

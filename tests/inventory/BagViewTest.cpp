@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "core/state/BuildingKind.h"
 #include "inventory/BagView.h"
 #include "inventory/BagViewGo.h"
@@ -43,10 +44,10 @@ TEST_F(Bag, ASaleIsPaidAndSavedAndTheLastUnitTakesItsCardAway) {
     open({.gold = 0, .goods = {{corn, 3}}});
     const int price = game.good(corn).price;
     game.tapRow(corn);
-    game.tapButton("btdown_dis.png");
-    for (int press = 0; press < 2; ++press) game.tapButton("btadd.png");
-    game.tapButton("btadd_dis.png");
-    game.tapButton("btdown.png");
+    game.tapButton(frames::minusButtonDim);
+    for (int press = 0; press < 2; ++press) game.tapButton(frames::plusButton);
+    game.tapButton(frames::plusButtonDim);
+    game.tapButton(frames::minusButton);
     EXPECT_TRUE(game.shows(fmt::sprintf("%s: %d", game.text(Text::Total), 2 * price)));
 
     game.tapButton(Text::Sell);
@@ -64,7 +65,7 @@ TEST_F(Bag, AnItemGivesItsDrawsTimesTheQuantityWithOnePopUpForEachGood) {
     open({.level = 2, .goods = {{wheat, 0}, {corn, 0}}});
     game.tapButton(Text::TabItems);
     game.tapRow(smallPouch);
-    game.tapButton("btadd.png");
+    game.tapButton(frames::plusButton);
     // The candidates are corn and wheat; a draw of exactly 1 is the first of them.
     game.outside.random.script({0.9F, 0.1F, 1, 0.6F, 0.5F});
     game.tapButton(Text::Use);
@@ -97,7 +98,7 @@ TEST_F(Bag, TakesNoInputUntilItsQuantityDialogHasClosed) {
     open({});
     game.tapRow(wheat);
     game.tapButton(Text::TabFactoryGoods);
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_EQ(game.find<BagViewGo>(), nullptr);
     EXPECT_EQ(game.good(wheat).count, 5);
     EXPECT_THAT(cards(), ElementsAre(corn, wheat));

@@ -1,5 +1,6 @@
 // The achievements, the level-up dialog and the ranking.
 
+#include "core/FrameNames.h"
 #include "core/state/BuildingKind.h"
 #include "core/widgets/ItemSlot.h"
 #include "inventory/OpenLevelUp.h"
@@ -38,7 +39,7 @@ TEST_F(Achievements, AnUnknownRewardIsLockedAndTheOtherIsDescribedAndPaid) {
     achievement.isok = true;
     achievement.it = {99, 2};
     game.tapBuilding(BuildingKind::trophyHall);
-    EXPECT_TRUE(game.showsPicture("mvitemlock.png", &game.row(1)));
+    EXPECT_TRUE(game.showsPicture(frames::lockedSlot, &game.row(1)));
 
     game.tap(*game.find<ItemSlot>(&game.row(1)));
     EXPECT_TRUE(game.shows(game.item(2).des));
@@ -81,7 +82,7 @@ TEST_F(Ranking, SortsByItsTabAndLeavesOutTheLastPlace) {
     EXPECT_THAT(places(), testing::Not(testing::Contains(0)));
     EXPECT_TRUE(std::ranges::is_sorted(game.player().ranking, std::greater(), &RankObject::cup));
 
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     game.tapBuilding(BuildingKind::hallOfFame);
     EXPECT_THAT(game.player().ranking, SizeIs(31));
 }

@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "core/state/BuildingKind.h"
 #include "core/widgets/Colors.h"
 #include "inventory/ShopView.h"
@@ -47,9 +48,9 @@ TEST_F(Shop, ADueRenewalIsFreeAndItsStockSurvivesACrash) {
 TEST_F(Shop, APurchaseIsLimitedByTheBalanceAndReachesAnAchievement) {
     open({.money = 75});
     game.tapRow(pouch);
-    for (int press = 0; press < 3; ++press) game.tapButton("btadd.png");
+    for (int press = 0; press < 3; ++press) game.tapButton(frames::plusButton);
     EXPECT_FALSE(game.button(Text::Buy).isEnabled());
-    game.tapButton("btdown.png");
+    game.tapButton(frames::minusButton);
     game.tapButton(Text::Buy);
     EXPECT_TRUE(game.shows(game.text(Text::Bought) + " 3 " + game.item(pouch).name));
     EXPECT_EQ(stockCounter("3/6").color(), colors::green);
@@ -64,9 +65,9 @@ TEST_F(Shop, APurchaseIsLimitedByTheBalanceAndReachesAnAchievement) {
 TEST_F(Shop, ASoldOutCardStaysButCannotBeBoughtFrom) {
     open({.gold = 9000});
     game.tapRow(basket);
-    game.tapButton("btadd.png");
+    game.tapButton(frames::plusButton);
     game.tapButton(Text::Buy);
-    EXPECT_TRUE(game.showsPicture("mvitemempty.png", &game.row(basket)));
+    EXPECT_TRUE(game.showsPicture(frames::emptySlot, &game.row(basket)));
 
     game.tapRow(basket);
     EXPECT_EQ(game.find<ShopViewGo>(), nullptr);
@@ -91,7 +92,7 @@ TEST_F(Shop, AnEarlyRenewalCostsTwentyBarsAndKeepsTheCountdown) {
     game.tapButton(Text::Ok);
     EXPECT_EQ(game.saved(SaveKind::Characters, "money"), "19");
 
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_EQ(game.find<ShopView>(), nullptr);
 }
 
@@ -126,7 +127,7 @@ TEST_F(Shop, ARenewalUnderTheQuantityDialogVoidsAnOfferThatChanged) {
         scriptTheUsualStock();
         skipToTheRenewal();
         game.tapRow(pouch);
-        game.tapButton("btadd.png");
+        game.tapButton(frames::plusButton);
 
         game.outside.random.script(each.draws);
         skipToTheRenewal();

@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "payments/OpenCave.h"
 #include "tests/support/PaymentSteps.h"
 
@@ -69,7 +70,7 @@ TEST_F(Cave, RefusesTenDrawsOneShortAndClosesOnTheButtonsLowerHalf) {
     EXPECT_EQ(game.character().money, 379);
     game.tapButton(Text::Ok);
 
-    game.tapAt(game.placeOf(game.button("close.png")) - Vec2{0, 12});
+    game.tapAt(game.placeOf(game.button(frames::close)) - Vec2{0, 12});
     EXPECT_EQ(game.find<OpenCave>(), nullptr);
 }
 

@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "core/widgets/ItemSlot.h"
 #include "engine/widgets/TextBox.h"
 #include "payments/GiftCodes.h"
@@ -30,10 +31,10 @@ TEST_F(GiftCode, TakesOnlyTheExactCodeAndOnlyOnce) {
     game.tapButton(Text::Ok);
     EXPECT_EQ(game.find<OpenGiftcode>(), nullptr);
     EXPECT_TRUE(game.shows(Text::GiftCodeRedeemed));
-    EXPECT_FALSE(game.showsPicture("btoption12.png"));
+    EXPECT_FALSE(game.showsPicture(frames::giftCodeButton));
 
     game.crashAndRestart();
-    EXPECT_FALSE(game.showsPicture("btoption12.png"));
+    EXPECT_FALSE(game.showsPicture(frames::giftCodeButton));
     EXPECT_EQ(game.character().money, 100);
     EXPECT_EQ(game.character().gold, 5000);
     EXPECT_EQ(game.item(1).count, 3);
@@ -60,10 +61,10 @@ TEST_F(GiftCode, ClosingKeepsTheOfferAndTakesTheBannerAway) {
     game.enterTown();
     game.outside.java.calls.clear();
     openGiftCode(game);
-    game.tapButton("btfacebook.png");
-    game.tapButton("btguide.png");
+    game.tapButton(frames::shareButton);
+    game.tapButton(frames::guideButton);
     EXPECT_TRUE(game.shows(Text::GiftCodeGuide));
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_THAT(game.outside.java.calls, testing::ElementsAre("addAds()", "postMessageToFB()", "removeAds()"));
 
     openGiftCode(game);

@@ -1,5 +1,7 @@
+#include "core/FrameNames.h"
 #include "core/StorePack.h"
 #include "core/widgets/ItemSlot.h"
+#include "core/widgets/Pictures.h"
 #include "payments/OpenGold.h"
 #include "payments/OpenGoldPurchace.h"
 #include "payments/VipPanel.h"
@@ -27,9 +29,9 @@ TEST_F(Store, AFirstPackArrivesDoubledLosesItsOfferAndOpensAVipClaim) {
     AppDelegate::reportPurchase(3);
     EXPECT_EQ(game.saved(SaveKind::Characters, "money"), "1000");
     EXPECT_TRUE(game.shows("500", &game.row(3)));
-    EXPECT_FALSE(game.showsPicture("mvx2.png", &game.row(3)));
+    EXPECT_FALSE(game.showsPicture(frames::doubleBadge, &game.row(3)));
     EXPECT_TRUE(game.shows("200X2", &game.row(2)));
-    EXPECT_TRUE(game.showsPicture("mvx2.png", &game.row(2)));
+    EXPECT_TRUE(game.showsPicture(frames::doubleBadge, &game.row(2)));
     EXPECT_TRUE(game.button(Text::Collect).isEnabled());
 }
 
@@ -40,7 +42,7 @@ TEST_F(Store, OffersToRemoveAdvertisementsOnlyWhileTheyAreOn) {
     EXPECT_THAT(game.outside.java.calls, Contains("addBuy(7)"));
     AppDelegate::reportPurchase(store::removeAdsPack);
 
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     openStore(game);
     EXPECT_TRUE(game.showsPicture("napthe6.png"));
     EXPECT_FALSE(game.showsPicture("napthe7.png"));
@@ -51,9 +53,9 @@ TEST_F(Store, GivesWayToTheCardPacksWhichLeadBackToTheTown) {
     openCardPacks(game);
     EXPECT_EQ(game.find<OpenGoldPurchace>(), nullptr);
     game.tapRow(0);
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_NE(game.find<OpenGold>(), nullptr);
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_EQ(game.find<OpenGold>(), nullptr);
 
     openStore(game);
@@ -108,8 +110,8 @@ TEST_F(Vip, TheNinthClaimIsTheLast) {
 
     auto* panel = game.find<VipPanel>();
     EXPECT_THAT(game.texts(panel), testing::UnorderedElementsAre(game.text(Text::TopVip), game.text(Text::Collect)));
-    EXPECT_THAT(game.pictures(panel), Contains("mvitemlock.png").Times(3));
-    EXPECT_FALSE(game.showsPicture("mvmoney.png", panel));
+    EXPECT_THAT(game.pictures(panel), Contains(frames::lockedSlot).Times(3));
+    EXPECT_FALSE(game.showsPicture(frames::ofCurrency(Currency::Money), panel));
     EXPECT_FALSE(game.button(Text::Collect).isEnabled());
 }
 
@@ -117,7 +119,7 @@ TEST_F(Vip, ARewardMissingFromTheCatalogueIsLockedAndSkipped) {
     enterWith(250, 0);
     forgetItem(game, 2);
     openStore(game);
-    EXPECT_THAT(game.pictures(game.find<VipPanel>()), Contains("mvitemlock.png").Times(1));
+    EXPECT_THAT(game.pictures(game.find<VipPanel>()), Contains(frames::lockedSlot).Times(1));
     claim();
     EXPECT_EQ(game.character().vip, 1);
     EXPECT_EQ(game.item(3).count, 5);

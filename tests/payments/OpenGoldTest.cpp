@@ -2,11 +2,13 @@
 
 #include <sys/stat.h>
 
+#include "core/FrameNames.h"
 #include "core/app/GameControl.h"
 #include "core/state/GatewayFile.h"
 #include "engine/app/Engine.h"
 #include "engine/system/CurlHttp.h"
 #include "engine/widgets/TextBox.h"
+#include "payments/CardCharge.h"
 #include "payments/OpenGold.h"
 #include "payments/OpenGoldNapthe.h"
 #include "tests/payments/GatewayServer.h"
@@ -55,7 +57,7 @@ protected:
     }
 
     OpenGoldNapthe* form() const { return game.find<OpenGoldNapthe>(); }
-    bool isWaiting() const { return game.showsPicture("mvloading.png"); }
+    bool isWaiting() const { return game.showsPicture(frames::busySign); }
 
     std::vector<std::string> typed() const {
         std::vector<std::string> texts;
@@ -122,7 +124,7 @@ TEST_F(Gateway, WithoutSettingsNothingIsSentAndTheLogSaysWhy) {
     EXPECT_TRUE(game.shows(noConnection));
     EXPECT_TRUE(game.outside.log.contains("no gateway settings"));
 
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_EQ(form(), nullptr);
 }
 
@@ -155,8 +157,8 @@ TEST_F(CardForm, CreditsTheGatewaysValueAndDoublesItOnlyOnce) {
     EXPECT_EQ(form(), nullptr);
     EXPECT_TRUE(game.shows("Nạp thẻ 20000VND thành công.Nhận 200 x2 vàng"));
     EXPECT_TRUE(game.shows("400"));
-    EXPECT_FALSE(game.showsPicture("mvx2.png", &game.row(1)));
-    EXPECT_TRUE(game.showsPicture("mvx2.png", &game.row(5)));
+    EXPECT_FALSE(game.showsPicture(frames::doubleBadge, &game.row(1)));
+    EXPECT_TRUE(game.showsPicture(frames::doubleBadge, &game.row(5)));
     EXPECT_TRUE(game.button(Text::Collect).isEnabled());
     EXPECT_FALSE(game.player().isads);
 
@@ -263,8 +265,8 @@ protected:
 
 TEST_F(CardOverHttps, SendsTheExactBodyAndKeepsMovingWhileItWaits) {
     openForm();
-    game.tapButton("ntvnp_dis.png");
-    game.tapButton("ntvnm_dis.png");
+    game.tapButton(card::networks[2].frame);
+    game.tapButton(card::networks[3].frame);
     game.type(Text::CardPin, "12&type_card=X");
     game.type(Text::CardSerial, "sê ri+9");
     game.outside.random.script({0.25F});
@@ -280,11 +282,11 @@ TEST_F(CardOverHttps, SendsTheExactBodyAndKeepsMovingWhileItWaits) {
                                 digest));
 
     const Sprite* spinner = game.find<Sprite>(form());
-    ASSERT_EQ(spinner->frameName(), "mvloading.png");
+    ASSERT_EQ(spinner->frameName(), frames::busySign);
     const float angle = spinner->rotation();
     const int draws = game.outside.random.draws;
     game.tapButton(Text::TopUp);
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     game.pressBack();
     ASSERT_TRUE(isWaiting());
     EXPECT_NE(spinner->rotation(), angle);

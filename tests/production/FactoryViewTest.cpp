@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "production/FactoryView.h"
 #include "tests/production/Production.h"
 
@@ -44,11 +45,11 @@ TEST_F(Factory, ARunTakesItsRecipeSurvivesACrashAndGivesOneProduct) {
     game.tapBuilding(factory);
     skipUntil(slot(1).time, 0);
     EXPECT_THAT(runs(), ElementsAre(1));
-    EXPECT_TRUE(game.showsPicture(orderMarker));
+    EXPECT_TRUE(game.showsPicture(frames::orderMarker));
 
     game.skip(1);
     EXPECT_THAT(runs(), IsEmpty());
-    EXPECT_FALSE(game.showsPicture(orderMarker));
+    EXPECT_FALSE(game.showsPicture(frames::orderMarker));
     EXPECT_EQ(game.saved(SaveKind::Goods, "count", goods::bread), "1");
     EXPECT_EQ(game.saved(SaveKind::FactorySlots, "ho", 1), "0");
 }
@@ -69,7 +70,7 @@ TEST_F(Factory, HoldsFiveRunsAndOneFinishedAtOnceFreesItsSlot) {
 
     game.tapButton(Text::Produce);
     EXPECT_THAT(runs(), ElementsAre(1, 3, 4, 5, 2));
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     game.skip(3600);
     game.tapBuilding(factory);
     EXPECT_THAT(runs(), ElementsAre(1, 2, 3, 4, 5));

@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "production/PetView.h"
 #include "tests/production/Production.h"
 
@@ -37,7 +38,7 @@ TEST_F(PetHouse, TheLastPetCanBeChosenAsSoonAsItIsBought) {
     EXPECT_EQ(std::ranges::count(figures, GameLayer::petFigures.back(), &Figure::name), 1);
 
     game.tapBuilding(house);
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_EQ(game.character().petid, 5);
 }
 

@@ -22,8 +22,6 @@ inline constexpr int cheese = 26;
 inline constexpr int unknown = 99;
 }  // namespace goods
 
-inline constexpr std::string_view orderMarker = "mvdonhang.png";
-
 /// Writes an order of these goods and amounts into that row of the board.
 inline QuestObjectOpen& setOrder(PlayerClass& player, int id, const std::vector<std::pair<int, int>>& needs) {
     QuestObjectOpen& order = *player.getQuestOpenById(id);

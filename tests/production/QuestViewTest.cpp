@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "inventory/OpenLevelUp.h"
 #include "production/OrderCard.h"
 #include "production/QuestView.h"
@@ -18,7 +19,7 @@ protected:
 
     void openBoard() { game.tapBuilding(BuildingKind::ordersBoard); }
     OrderCard& card(int position) { return *game.findAll<OrderCard>().at(position); }
-    bool isTicked(int position) { return game.showsPicture("mvdonhangok.png", &card(position)); }
+    bool isTicked(int position) { return game.showsPicture(frames::orderTick, &card(position)); }
     bool canDeliver() { return game.button(Text::Deliver).isEnabled(); }
 
     HouseObject& openField() {
@@ -41,7 +42,7 @@ TEST_F(OrdersBoard, ANewPlayerGrowsWheatAndDeliversItUntilTheNextLevel) {
         growWheat();
         openBoard();
         while (game.character().lv == 1 && canDeliver()) game.tapButton(Text::Deliver);
-        if (game.character().lv == 1) game.tapButton("close.png");
+        if (game.character().lv == 1) game.tapButton(frames::close);
     }
     EXPECT_EQ(game.find<QuestView>(), nullptr);
     EXPECT_NE(game.find<OpenLevelUp>(), nullptr);
@@ -117,7 +118,7 @@ TEST_F(OrdersBoard, OpensAndClosesWithNoOrdersAndNoTitle) {
     game.player().houses.clear();
     openRecorded<QuestView>();
     game.tapButton(Text::Deliver);
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_THAT(takeReports(), ElementsAre(Report{Code::Orders, 0}));
 }
 

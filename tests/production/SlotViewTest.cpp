@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "production/AnimalView.h"
 #include "production/Runs.h"
 #include "production/SilkroadView.h"
@@ -36,11 +37,11 @@ TEST_F(Pen, RunsSurviveACrashAndAreCollectedOnceTheirLastSecondHasPassed) {
     skipUntil(slot(1).time, 0);
     EXPECT_THAT(textsOfRow(2), IsSupersetOf({"00:00", "1"}));
     EXPECT_EQ(game.good(goods::egg).count, 0);
-    EXPECT_TRUE(game.showsPicture(orderMarker));
+    EXPECT_TRUE(game.showsPicture(frames::orderMarker));
 
     game.skip(1);
     EXPECT_TRUE(game.shows("6", game.find<AnimalView>()));
-    EXPECT_FALSE(game.showsPicture(orderMarker));
+    EXPECT_FALSE(game.showsPicture(frames::orderMarker));
     EXPECT_FALSE(canTapRow(1));
 
     game.crashAndRestart();
@@ -51,7 +52,7 @@ TEST_F(Pen, RunsSurviveACrashAndAreCollectedOnceTheirLastSecondHasPassed) {
 TEST_F(Pen, ARunThatEndedBehindAClosedDoorShowsNoTimeLeft) {
     visit({coop}, {});
     game.tapButton(Text::Feed);
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     game.skip(3600);
     game.tapBuilding(coop);
     EXPECT_THAT(textsOfRow(1), IsSupersetOf({"00:00", "1"}));
@@ -117,7 +118,7 @@ TEST_F(TradeRoad, EachCartCrossesItsCardAndBringsItsOwnGood) {
 
     skipUntil(slot(21).time, game.good(goods::tea).timethuhoach / 2);
     const auto pictures = game.findAll<Sprite>(&game.row(21));
-    EXPECT_FLOAT_EQ((*std::ranges::find(pictures, "mvtranspost.png", &Sprite::frameName))->x(), 310);
+    EXPECT_FLOAT_EQ((*std::ranges::find(pictures, frames::tradeCart, &Sprite::frameName))->x(), 310);
 
     game.tapRow(22);
     EXPECT_EQ(game.good(goods::spices).count, 3);
@@ -125,7 +126,7 @@ TEST_F(TradeRoad, EachCartCrossesItsCardAndBringsItsOwnGood) {
     skipUntil(slot(21).time, -1);
     EXPECT_EQ(game.good(goods::tea).count, 3);
 
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_EQ(game.find<SilkroadView>(), nullptr);
 }
 

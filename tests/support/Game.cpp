@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include "core/Canvas.h"
+#include "core/FrameNames.h"
 #include "core/app/GameControl.h"
 #include "core/widgets/ListApp.h"
 #include "engine/app/Engine.h"
@@ -78,8 +79,8 @@ void Game::start() {
 }
 
 void Game::chooseVietnamese() {
-    tapButton("btlanguge0.png");
-    tapButton("btlanguge1_dis.png");
+    tapButton(frames::englishButton);
+    tapButton(frames::vietnameseButtonDim);
 }
 
 void Game::enterTown(const Setup& setup) {
@@ -115,7 +116,7 @@ void Game::apply(const Setup& setup) {
 void Game::resume(bool inTown) {
     if (!running) start();
     if (!inTown) return;
-    tapButton("btplaygo.png");
+    tapButton(frames::playButton);
     wait(0.15F);
 }
 

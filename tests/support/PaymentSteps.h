@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/FrameNames.h"
 #include "tests/support/Game.h"
 
 /// Steps that the payment dialogs' tests and screens share.
 namespace velkandrum::payments {
 
 inline void openStore(Game& game) {
-    game.tapButton("btoption0.png");
+    game.tapButton(frames::topUpButton);
 }
 
 inline void openCardPacks(Game& game) {
@@ -15,7 +16,7 @@ inline void openCardPacks(Game& game) {
 }
 
 inline void openGiftCode(Game& game) {
-    game.tapButton("btoption12.png");
+    game.tapButton(frames::giftCodeButton);
 }
 
 /// By the "+" beside the gold.

@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "core/widgets/AppObject.h"
 #include "tests/town/Town.h"
 #include "town/HouseView.h"
@@ -19,7 +20,7 @@ protected:
         game.tapBuilding(id);
     }
 
-    long blockedSquares() const { return std::ranges::count(game.pictures(), "mvmapselect_unactive.png"); }
+    long blockedSquares() const { return std::ranges::count(game.pictures(), frames::blockedSquare); }
 };
 
 TEST_F(Building, TheShopSellsOnlyWhatIsAllowedAndAffordable) {

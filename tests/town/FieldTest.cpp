@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "core/Sound.h"
 #include "core/widgets/AppObject.h"
 #include "core/widgets/Colors.h"
@@ -34,7 +35,7 @@ TEST_F(Crops, GrowInThreeStagesAndTheirHarvestSurvivesACrash) {
     EXPECT_THAT(picturesWithLeft(29), ElementsAre("heroicon1_2.png"));
     EXPECT_EQ(game.outside.audio.effects.back(), sound::growth);
     EXPECT_THAT(picturesWithLeft(0), ElementsAre("heroicon1_2.png"));
-    EXPECT_THAT(picturesWithLeft(-1), ElementsAre("heroicon1_3.png", "bthouse1.png"));
+    EXPECT_THAT(picturesWithLeft(-1), ElementsAre("heroicon1_3.png", frames::ripeMark));
     game.restart();
 
     game.tap(plot(2));
@@ -72,7 +73,7 @@ TEST_F(Crops, ASecondVisitShowsEachPictureOnceAndNoOldCountdown) {
     leaveAndReturn();
     game.skip(1);
     EXPECT_THAT(game.pictures(&plot(2)), ElementsAre("heroicon1_1.png"));
-    EXPECT_THAT(game.pictures(&plot(7)), ElementsAre("mvruongopen.png"));
+    EXPECT_THAT(game.pictures(&plot(7)), ElementsAre(frames::forSaleSign));
     EXPECT_THAT(game.texts(&plot(2)), IsEmpty());
 
     game.tap(plot(2));
@@ -95,11 +96,11 @@ TEST_F(Crops, TheSeedListFollowsTheLevelAndLeavesNoMarkBehind) {
     game.start();
     game.enterTown({.level = game.good(pumpkin).lvr, .goods = {{pumpkin, 12}}});
     game.tap(plot(2));
-    EXPECT_THAT(game.pictures(&plot(2)), ElementsAre("mvhouse4_select.png"));
+    EXPECT_THAT(game.pictures(&plot(2)), ElementsAre(frames::chosenFieldMark));
     EXPECT_EQ(game.findAll<AppObject>().size(), 7);
     EXPECT_TRUE(game.shows("12", &game.row(pumpkin)));
 
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_THAT(game.pictures(&plot(2)), IsEmpty());
     EXPECT_TRUE(scrolls());
 }
@@ -116,7 +117,7 @@ TEST_F(Expansion, FieldsOpenInTurnAtARisingPriceAndSurviveACrash) {
     game.tapButton(Text::Ok);
     EXPECT_EQ(plot(7).frameName(), "mvhouse4.png");
     EXPECT_THAT(game.pictures(&plot(7)), IsEmpty());
-    EXPECT_THAT(game.pictures(&plot(8)), ElementsAre("mvruongopen.png"));
+    EXPECT_THAT(game.pictures(&plot(8)), ElementsAre(frames::forSaleSign));
 
     game.crashAndRestart();
     game.tap(plot(8));

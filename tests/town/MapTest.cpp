@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "core/dialogs/SettingView.h"
 #include "engine/app/Engine.h"
 #include "tests/town/Town.h"
@@ -61,7 +62,7 @@ TEST_F(Map, AFingerThatADialogInterruptedDoesNotKeepTheMap) {
 
 TEST_F(Map, TakesNoTouchesDuringItsZoomNorUnderADialogOpenedThen) {
     game.start();
-    game.button("btplaygo.png").activate();
+    game.button(frames::playButton).activate();
     EXPECT_FALSE(scrolls());
 
     game.tapButton(townButton::settings);

@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "core/widgets/RuneClass.h"
 #include "tests/support/Towns.h"
 #include "tests/town/Town.h"
@@ -68,7 +69,7 @@ TEST_F(Leaving, TheBackKeySavesEverythingButWaitsForAnOpenDialog) {
     game.tapButton(townButton::shop);
     game.pressBack();
     ASSERT_NE(game.town(), nullptr);
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
 
     changeEveryTownFile(game.player(), 7);
     game.player().soundeff = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FrameNames.h"
 #include "core/app/GameControl.h"
 #include "core/state/BuildingKind.h"
 #include "tests/support/FreeGround.h"
@@ -15,15 +16,15 @@ inline constexpr int bramble = 16;
 
 /// The pictures of the town's own buttons.
 namespace townButton {
-inline constexpr std::string_view shop = "btoption14.png";
-inline constexpr std::string_view edit = "btoption15.png";
-inline constexpr std::string_view endEdit = "btoption16.png";
-inline constexpr std::string_view video = "btoption17.png";
-inline constexpr std::string_view settings = "close.png";
-inline constexpr std::string_view ok = "bthouseok.png";
-inline constexpr std::string_view mirror = "bthousechange.png";
-inline constexpr std::string_view destroy = "bthousebom.png";
-inline constexpr std::string_view cancel = "bthousecancel.png";
+inline constexpr std::string_view shop = frames::buildingShopButton;
+inline constexpr std::string_view edit = frames::editButton;
+inline constexpr std::string_view endEdit = frames::endEditButton;
+inline constexpr std::string_view video = frames::videoButton;
+inline constexpr std::string_view settings = frames::close;
+inline constexpr std::string_view ok = frames::placeButton;
+inline constexpr std::string_view mirror = frames::mirrorButton;
+inline constexpr std::string_view destroy = frames::demolishButton;
+inline constexpr std::string_view cancel = frames::stopPlacingButton;
 }  // namespace townButton
 
 /// The node that the cells stand on.
@@ -34,7 +35,7 @@ inline Node& gridOf(const Game& game) {
 /// Null unless a building is being placed or moved.
 inline Sprite* ghostOf(const Game& game) {
     for (Sprite* sprite : game.findAll<Sprite>()) {
-        if (sprite->frameName() == "mvmapselect.png") return dynamic_cast<Sprite*>(sprite->parent());
+        if (sprite->frameName() == frames::ghostShadow) return dynamic_cast<Sprite*>(sprite->parent());
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "tests/adventure/Adventure.h"
 
+#include "core/FrameNames.h"
 #include "tests/support/PlayScene.h"
 #include "tools/gallery/Gallery.h"
 
@@ -17,7 +18,7 @@ void worldMap(Game& game) {
 
 void world(Game& game) {
     worldMap(game);
-    game.tapButton("star_5.png");
+    game.tapButton(frames::currentWorld);
 }
 
 void boss(Game& game, int number) {

@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "core/app/GameControl.h"
 #include "tests/support/FullDisk.h"
 #include "tools/gallery/Gallery.h"
@@ -11,7 +12,7 @@ void loadingScreen(Game& game) {
 }
 
 void languageChooser(Game& game) {
-    game.tapButton(game.player().isVietnamese() ? "btlanguge1.png" : "btlanguge0.png");
+    game.tapButton(game.player().isVietnamese() ? frames::vietnameseButton : frames::englishButton);
 }
 
 void announcements(Game& game) {

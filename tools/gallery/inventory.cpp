@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "core/state/BuildingKind.h"
 #include "tests/support/Towns.h"
 #include "tools/gallery/Gallery.h"
@@ -13,7 +14,7 @@ void bag(Game& game) {
 void selling(Game& game) {
     bag(game);
     game.tapRow(10);
-    game.tapButton("btadd.png");
+    game.tapButton(frames::plusButton);
 }
 
 void opening(Game& game) {

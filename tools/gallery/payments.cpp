@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "tests/support/PaymentSteps.h"
 #include "tools/gallery/Gallery.h"
 
@@ -47,7 +48,7 @@ void cardCharged(Game& game) {
 void giftCode(Game& game) {
     game.enterTown({.level = 10});
     openGiftCode(game);
-    game.tapButton("btguide.png");
+    game.tapButton(frames::guideButton);
 }
 
 void giftRedeemed(Game& game) {

@@ -1,6 +1,7 @@
 #include "adventure/level/ControlTipPlay.h"
 
 #include "adventure/level/ControlMotions.h"
+#include "core/FrameNames.h"
 #include "core/widgets/Pictures.h"
 
 namespace velkandrum {
@@ -10,7 +11,7 @@ using namespace engine::action;
 void ControlTipPlay::addBossControl(Node& node) {
     if (isshow) return;
     isshow = true;
-    effDisplay(addPicture(node, "mvboss.png", {400, 350}, {.scale = 0, .z = 3000}));
+    effDisplay(addPicture(node, frames::bossSign, {400, 350}, {.scale = 0, .z = 3000}));
 }
 
 void ControlTipPlay::effDisplay(Sprite& warning) {

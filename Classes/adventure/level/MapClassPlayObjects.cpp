@@ -8,6 +8,7 @@
 #include <box2d/box2d.h>
 
 #include "adventure/level/MapClassPlay.h"
+#include "core/FrameNames.h"
 #include "core/state/Limits.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Motions.h"
@@ -131,7 +132,7 @@ void MapClassPlay::updateCube(MapCubeObject& cube) {
         consume(cubes, cube);
     } else if (auto emptied = takeFrom(cubes, cube)) {
         cube.stopAllActions();
-        cube.setPro("mapcube1_2_dis.png");
+        cube.setPro(frames::emptiedBlock);
         emptiedCubes.push_back(std::move(emptied));
     }
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "adventure/level/MapClassPlay.h"
+#include "core/FrameNames.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Pictures.h"
 #include "engine/system/Services.h"
@@ -163,7 +164,7 @@ void MapClassPlay::addMonter() {
 
 void MapClassPlay::addHero() {
     for (const MapObject& object : group("ObjectHero")) {
-        addObject(doors, MapDoorObject::disabledFrame, object.box.origin, Doors).setContentSize({64, 64});
+        addObject(doors, frames::closedDoor, object.box.origin, Doors).setContentSize({64, 64});
     }
     if (doors.empty() || hero) return;
 

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "adventure/level/LevelObject.h"
+#include "core/FrameNames.h"
 
 namespace velkandrum {
 
 /// A checkpoint door. It has no body.
 class MapDoorObject : public LevelObject {
 public:
-    static constexpr std::string_view enabledFrame = "mapxuathien.png";
-    static constexpr std::string_view disabledFrame = "mapxuathien_dis.png";
-
     void enable() {
         isenable = true;
-        setPro(enabledFrame);
+        setPro(frames::openDoor);
     }
 
     /// The hero has reached it, and may come back here.

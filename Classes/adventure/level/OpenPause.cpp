@@ -1,6 +1,7 @@
 #include "adventure/level/OpenPause.h"
 
 #include "adventure/level/MapDoorObject.h"
+#include "core/FrameNames.h"
 #include "core/dialogs/Dialog.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
@@ -13,7 +14,7 @@ void OpenPause::build() {
     addPicture(*this, "mvhuongdanplay1.png", {600, 390});
     addLeftLabel(*this, getText(Text::PauseHelp2), {100, 360}, {.color = colors::red});
 
-    addLegend(MapDoorObject::enabledFrame, Text::LegendDoor, 325);
+    addLegend(frames::openDoor, Text::LegendDoor, 325);
     addLegend("mapitem1_1.png", Text::LegendGrow, 285);
     addLegend("mapitem2_1.png", Text::LegendFire, 245);
     addLegend("mapitem3_1.png", Text::LegendShield, 205);

@@ -4,6 +4,7 @@
 
 #include "core/Canvas.h"
 #include "core/Diagnostics.h"
+#include "core/FrameNames.h"
 #include "core/StorePack.h"
 #include "core/app/loading.h"
 #include "core/app/menu.h"
@@ -37,12 +38,12 @@ void GameControl::init() {
     pointScaleX = getScreenSize().width / canvas::size.width;
     pointScaleY = getScreenSize().height / canvas::size.height;
     setScale(pointScaleX, pointScaleY);
-    engine::services().folder.setCommitListener([this](bool hasWorked) { tellOfSaving(hasWorked); });
+    world.folder.setCommitListener([this](bool hasWorked) { tellOfSaving(hasWorked); });
     addModel(Model::Loading, 0);
 }
 
 void GameControl::onRemoved() {
-    engine::services().folder.setCommitListener({});
+    world.folder.setCommitListener({});
     removeAllChildren();
     log::debug("1");
     saveTown();
@@ -52,7 +53,7 @@ void GameControl::onRemoved() {
 }
 
 void GameControl::saveTown() {
-    engine::WritableFolder& folder = engine::services().folder;
+    engine::WritableFolder& folder = world.folder;
     const engine::WritableFolder::Change change(folder);
     if (player->intown) files.saveTown();
     folder.commit();
@@ -72,7 +73,7 @@ void GameControl::tellOfSaving(bool hasWorked) {
 
 void GameControl::addModel(Model id, int /*argument*/) {
     // What the town has saved reaches the disk before the player is shown that they have left it.
-    if (currentModel == Model::Town) engine::services().folder.commit();
+    if (currentModel == Model::Town) world.folder.commit();
     currentModel = id;
     switch (id) {
         case Model::Loading: return addLoad();
@@ -149,7 +150,7 @@ void GameControl::openArchi(int id) {
 }
 
 void GameControl::addLoading() {
-    spin(addPicture(*this, "mvloading.png", placeOf(canvas::center), {.z = 300, .tag = busySignTag}));
+    spin(addPicture(*this, frames::busySign, placeOf(canvas::center), {.z = 300, .tag = busySignTag}));
 }
 
 void GameControl::removeLoading(bool) {

@@ -1,6 +1,7 @@
 #include "core/app/menu.h"
 
 #include "core/Canvas.h"
+#include "core/FrameNames.h"
 #include "core/Sound.h"
 #include "core/bridge/InterfaceJNI.h"
 #include "core/dialogs/OpenLanguge.h"
@@ -41,22 +42,22 @@ void menu::addLogo() {
 void menu::addButtons() {
     buttons = &addMenu(*this, 100);
 
-    MenuItem& playButton = addImageButton(*buttons, {"btplaygo.png"}, {400, 190}, [this] { menuStartCallback(); });
+    MenuItem& playButton = addImageButton(*buttons, {frames::playButton}, {400, 190}, [this] { menuStartCallback(); });
     playButton.setScale(0);
     runOnce(playButton, springOpen());
 
-    addImageButton(*buttons, {"btfacebook.png"}, {70, 370}, menuShareCallback);
+    addImageButton(*buttons, {frames::shareButton}, {70, 370}, menuShareCallback);
     soundButton = &addImageButton(*buttons, {musicFrame()}, {760, 380}, [this] { menuSoundCallback(); });
     languageButton = &addImageButton(*buttons, {languageFrame()}, {70, 430}, [this] { menuLangugeCallback(); });
     addImageButton(*buttons, frames::closeButton, {754, 454}, menuCloseCallback);
 }
 
 std::string_view menu::languageFrame() const {
-    return player->isVietnamese() ? "btlanguge1.png" : "btlanguge0.png";
+    return player->isVietnamese() ? frames::vietnameseButton : frames::englishButton;
 }
 
 std::string_view menu::musicFrame() const {
-    return player->sound ? "sound1.png" : "sound0.png";
+    return player->sound ? frames::musicOnButton : frames::musicOffButton;
 }
 
 void menu::setEnable(bool enable) {

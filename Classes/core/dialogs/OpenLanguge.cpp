@@ -1,15 +1,16 @@
 #include "core/dialogs/OpenLanguge.h"
 
+#include "core/FrameNames.h"
 #include "core/state/PlayerClass.h"
 
 namespace velkandrum {
 
 void OpenLanguge::build() {
     // The current language's button is the disabled one, and shows its flag in full colour.
-    MenuItem& englishButton =
-        addImageButton(buttons, {"btlanguge0_dis.png", "btlanguge0.png"}, {145, 150}, [this] { menuNap1Callback(); });
-    MenuItem& vietnameseButton =
-        addImageButton(buttons, {"btlanguge1_dis.png", "btlanguge1.png"}, {280, 150}, [this] { menuNap2Callback(); });
+    MenuItem& englishButton = addImageButton(buttons, {frames::englishButtonDim, frames::englishButton}, {145, 150},
+                                             [this] { menuNap1Callback(); });
+    MenuItem& vietnameseButton = addImageButton(buttons, {frames::vietnameseButtonDim, frames::vietnameseButton},
+                                                {280, 150}, [this] { menuNap2Callback(); });
     (player->isVietnamese() ? vietnameseButton : englishButton).setEnabled(false);
     addCloseButton();
     open();

@@ -1,5 +1,6 @@
 #include "core/dialogs/SettingView.h"
 
+#include "core/FrameNames.h"
 #include "core/Sound.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Labels.h"
@@ -8,7 +9,7 @@ namespace velkandrum {
 namespace {
 
 std::string_view checkboxFrame(bool isOn) {
-    return isOn ? "checkbox_on.png" : "checkbox_off.png";
+    return isOn ? frames::checkboxOn : frames::checkboxOff;
 }
 
 }  // namespace

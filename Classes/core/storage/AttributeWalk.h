@@ -54,6 +54,12 @@ public:
         if (direction != Direction::Update) saved(name, value, limit...);
     }
 
+    /// A value that lives in memory only. Reading sets it to 0, as on a new record.
+    template <class T>
+    void unsaved(T& value) {
+        if (isReading()) value = T{};
+    }
+
     /// A fixed text that is stored in both languages: Vietnamese under `name`, English under `name` and "en".
     void translated(const std::string& name, std::string& value);
 

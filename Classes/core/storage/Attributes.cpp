@@ -114,6 +114,7 @@ void describe(AttributeWalk& walk, HeroObjectOpen& good) {
     walk.fixed("ho", good.ho, ids);
     walk.fixed("hoc", good.hoc, stocks);
     walk.fixed("gold", good.gold, balances);
+    walk.unsaved(good.addexp);
 }
 
 void describe(AttributeWalk& walk, ItemObjectOpen& item) {

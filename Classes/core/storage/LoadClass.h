@@ -15,15 +15,19 @@ class LoadClass {
 public:
     LoadClass(const engine::Assets& assets, engine::WritableFolder& folder);
 
-    /// Needs `PlayerClass::character`, and gives it the default name if it has none. Every record is made anew from
-    /// its save file. Throws an `engine::Error` when a file cannot be opened or a needed asset is missing.
+    /// Needs `PlayerClass::character`, and gives it the default name if it has none. Every record is read anew from
+    /// its save file, into the record that already has its id (see `PlayerClass` on lifetime). Throws an
+    /// `engine::Error` when a file cannot be opened or a needed asset is missing.
     void setPlayer(GameplayDelegate& delegate, PlayerClass& player);
 
 private:
+    /// What becomes of the records that the file does not have.
+    enum class Unread { Leave, Stay };
+
     void loadTexts(PlayerClass& player) const;
 
     template <class T>
-    void loadCatalogue(SaveKind kind, const PlayerClass& player, engine::Dictionary<T>& catalogue);
+    void loadCatalogue(SaveKind kind, PlayerClass& player, engine::Dictionary<T>& catalogue, Unread unread);
 
     const engine::Assets& assets;
     engine::WritableFolder& folder;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/EngineNames.h"
+#include "core/FrameNames.h"
 
 namespace velkandrum {
 
@@ -18,7 +19,7 @@ struct ButtonFrames {
 
 namespace frames {
 inline constexpr ButtonFrames actionButton{"btsmall.png", "btsmall_dis.png"};
-inline constexpr ButtonFrames closeButton{"close.png"};
+inline constexpr ButtonFrames closeButton{frames::close};
 }  // namespace frames
 
 /// Adds an empty menu whose buttons are placed in the parent's own coordinates.

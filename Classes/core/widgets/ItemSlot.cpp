@@ -1,6 +1,7 @@
 #include "core/widgets/ItemSlot.h"
 
 #include "core/ActionDelegate.h"
+#include "core/FrameNames.h"
 #include "core/state/ItemObjectOpen.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Pictures.h"
@@ -8,7 +9,6 @@
 namespace velkandrum {
 namespace {
 
-constexpr std::string_view lockFrame = "mvitemlock.png";
 constexpr int blankGrade = 0;
 constexpr int plainGrade = 1;
 
@@ -19,7 +19,7 @@ void menuItemControlCallback(ActionDelegate& town, const ItemObjectOpen& item) {
 }  // namespace
 
 ItemSlot::ItemSlot(const SlotStyle& style) : itemScale(style.iconScale) {
-    icon = &addPicture(*this, lockFrame, {30, 30}, {.z = -5});
+    icon = &addPicture(*this, frames::lockedSlot, {30, 30}, {.z = -5});
     label = &addLabel(*this, "", {54, 15}, {.color = style.countColor, .align = Align::Right});
     setSelectedFrame(frames::ofItemGrade(blankGrade));
     setScale(style.scale);
@@ -27,7 +27,7 @@ ItemSlot::ItemSlot(const SlotStyle& style) : itemScale(style.iconScale) {
 }
 
 void ItemSlot::show(const ItemObjectOpen* reward, std::string_view amount) {
-    if (!reward) return showPicture(lockFrame);
+    if (!reward) return showPicture(frames::lockedSlot);
 
     showPicture(frames::ofItem(reward->id), amount);
     shownItem = reward;
@@ -41,7 +41,7 @@ void ItemSlot::showPicture(std::string_view frame, std::string_view amount) {
     icon->setFrame(frame);
     icon->setScale(1);
     label->setText(amount);
-    setGrade(frame == lockFrame ? blankGrade : plainGrade);
+    setGrade(frame == frames::lockedSlot ? blankGrade : plainGrade);
     setEnabled(false);
 }
 

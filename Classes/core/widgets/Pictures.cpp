@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/FrameNames.h"
 #include "core/state/PlayerClass.h"
 
 namespace velkandrum {
@@ -28,7 +29,7 @@ void shrinkToFit(Node& picture, Size room) {
 void showOrderMarker(Node& parent, Vec2 position, const PlayerClass& player, const HeroObjectOpen& good) {
     constexpr int markerTag = 66;
     parent.removeChildByTag(markerTag);
-    if (player.isShortForOrders(good)) addPicture(parent, "mvdonhang.png", position, {.z = 100, .tag = markerTag});
+    if (player.isShortForOrders(good)) addPicture(parent, frames::orderMarker, position, {.z = 100, .tag = markerTag});
 }
 
 namespace frames {

@@ -1,4 +1,5 @@
 #include "adventure/level/Metres.h"
+#include "core/FrameNames.h"
 #include "tests/adventure/level/LevelTest.h"
 
 namespace velkandrum {
@@ -34,8 +35,8 @@ TEST_F(LevelBuilding, MakesWhatAllNineGroupsDescribe) {
     EXPECT_THAT(halfSizeOf(*block.body), IsNear(30, 30));
 
     EXPECT_THAT(hero().position(), IsNear(100, 160));
-    EXPECT_EQ(level().doors[0]->frameName(), "mapxuathien_dis.png");
-    EXPECT_EQ(level().doors[1]->frameName(), "mapxuathien.png");
+    EXPECT_EQ(level().doors[0]->frameName(), frames::closedDoor);
+    EXPECT_EQ(level().doors[1]->frameName(), frames::openDoor);
 }
 
 TEST_F(LevelBuilding, GroundIsAStaticBoxInMetresThatBelongsToNoObject) {

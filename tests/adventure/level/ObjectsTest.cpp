@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "tests/adventure/level/LevelTest.h"
 
 namespace velkandrum {
@@ -67,7 +68,7 @@ TEST_F(LevelObjects, ABrickBreaksAndAnyOtherBlockStaysEmptyAndSolid) {
     EXPECT_EQ(bodies(), bodiesBefore - 1);
     EXPECT_FALSE(blocks[0]->isInScene());
     EXPECT_NE(blocks[1]->body, nullptr);
-    EXPECT_TRUE(game.showsPicture("mapcube1_2_dis.png"));
+    EXPECT_TRUE(game.showsPicture(frames::emptiedBlock));
 }
 
 TEST_F(LevelObjects, ConsumingTwicePaysAndDestroysOnlyOnce) {

@@ -1,5 +1,6 @@
 #include "adventure/level/ControlTipPlay.h"
 #include "adventure/level/OpenPause.h"
+#include "core/FrameNames.h"
 #include "tests/adventure/level/LevelTest.h"
 
 namespace velkandrum {
@@ -36,17 +37,17 @@ TEST_F(LevelOverlays, TheBossWarningShowsOnceForFourSeconds) {
     ControlTipPlay warning;
     warning.addBossControl(*scene);
     game.wait(4.8F);
-    EXPECT_TRUE(game.showsPicture("mvboss.png"));
+    EXPECT_TRUE(game.showsPicture(frames::bossSign));
     game.wait(0.4F);
     warning.addBossControl(*scene);
-    EXPECT_FALSE(game.showsPicture("mvboss.png"));
+    EXPECT_FALSE(game.showsPicture(frames::bossSign));
 }
 
 TEST_F(LevelOverlays, ThePauseDialogReportsTheChoiceAndGoesDeaf) {
     scene->pause();
     game.tapButton(Text::Continue);
     scene->pause();
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
 
     const auto dialog = scene->pause().shared_from_this();
     game.tapButton(Text::Exit);

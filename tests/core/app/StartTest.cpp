@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "core/app/GameControl.h"
 #include "core/app/loading.h"
 #include "core/app/menu.h"
@@ -51,9 +52,9 @@ protected:
 
 TEST_F(StartMenu, LanguageAndMusicSurviveACrash) {
     const std::string englishWheat = game.good(1).name;
-    game.tapButton("sound1.png");
-    game.tapButton("btlanguge0.png");
-    game.tapButton("btlanguge1_dis.png");
+    game.tapButton(frames::musicOnButton);
+    game.tapButton(frames::englishButton);
+    game.tapButton(frames::vietnameseButtonDim);
     EXPECT_EQ(game.find<OpenLanguge>(), nullptr);
     EXPECT_NE(game.good(1).name, englishWheat);
 
@@ -61,9 +62,9 @@ TEST_F(StartMenu, LanguageAndMusicSurviveACrash) {
     EXPECT_FALSE(game.outside.audio.isMusicPlaying());
     EXPECT_EQ(game.text(Text::Cancel), "Đóng");
 
-    game.tapButton("sound0.png");
-    game.tapButton("btlanguge1.png");
-    game.tapButton("btlanguge0_dis.png");
+    game.tapButton(frames::musicOffButton);
+    game.tapButton(frames::vietnameseButton);
+    game.tapButton(frames::englishButtonDim);
     EXPECT_TRUE(game.outside.audio.isMusicPlaying());
     EXPECT_FLOAT_EQ(game.outside.audio.musicVolume, 0.7F);
     EXPECT_EQ(game.good(1).name, englishWheat);
@@ -83,20 +84,20 @@ TEST_F(StartMenu, AFileThatCannotBeReadAgainForANewLanguageEndsNothing) {
 }
 
 TEST_F(StartMenu, TakesNoInputUnderTheLanguageChooser) {
-    game.tapButton("btlanguge0.png");
+    game.tapButton(frames::englishButton);
     game.pressBack();
-    game.tapButton("btfacebook.png");
+    game.tapButton(frames::shareButton);
     EXPECT_THAT(game.outside.java.calls, IsEmpty());
 
-    game.tapButton("close.png");
-    game.tapButton("btfacebook.png");
+    game.tapButton(frames::close);
+    game.tapButton(frames::shareButton);
     game.pressBack();
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_THAT(game.outside.java.calls, ElementsAre("postMessageToFB()", "addExit()", "addExit()"));
 }
 
 TEST_F(StartMenu, PlayOpensTheTownAndTakesTheBannerAway) {
-    game.tapButton("btplaygo.png");
+    game.tapButton(frames::playButton);
     EXPECT_EQ(game.find<menu>(), nullptr);
     EXPECT_EQ(game.root().model(), Model::Town);
     EXPECT_THAT(game.outside.java.calls, Contains("removeAds()"));

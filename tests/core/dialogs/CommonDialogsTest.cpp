@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "core/Sound.h"
 #include "core/dialogs/OpenDialog.h"
 #include "core/dialogs/OpenName.h"
@@ -53,7 +54,7 @@ TEST_F(NameDialog, TooLittleMoneyBringsOnlyANotice) {
     EXPECT_FALSE(game.shows(Text::Cancel));
 
     game.tapButton(Text::Ok);
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_EQ(game.character().name, "Anna");
     EXPECT_EQ(game.character().money, 199);
     EXPECT_TRUE(scrolls());
@@ -78,16 +79,16 @@ using SettingsDialog = TownTest;
 TEST_F(SettingsDialog, ItsSwitchesActAndAreSavedAtOnce) {
     game.enterTown();
     game.tapButton(townButton::settings);
-    game.tapButton("checkbox_on.png");
+    game.tapButton(frames::checkboxOn);
     EXPECT_EQ(game.outside.audio.effectsVolume, 0);
     EXPECT_TRUE(game.outside.audio.isMusicPlaying());
-    game.tapButton("checkbox_on.png");
+    game.tapButton(frames::checkboxOn);
     EXPECT_FALSE(game.outside.audio.isMusicPlaying());
 
     game.crashAndRestart();
     game.tapBuilding(BuildingKind::farmhouse);
-    game.tapButton("checkbox_off.png");
-    game.tapButton("checkbox_off.png");
+    game.tapButton(frames::checkboxOff);
+    game.tapButton(frames::checkboxOff);
     EXPECT_EQ(game.outside.audio.music, sound::music);
     EXPECT_FLOAT_EQ(game.outside.audio.musicVolume, 0.7F);
     EXPECT_FLOAT_EQ(game.outside.audio.effectsVolume, 0.7F);
@@ -120,7 +121,7 @@ TEST_F(MessageDialog, ANewOneReplacesTheOldAndAsksForABannerOnlyWithAdvertisemen
     game.settle();
     EXPECT_FALSE(game.shows("First"));
 
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_EQ(game.find<OpenDialog>(), nullptr);
     EXPECT_THAT(game.outside.java.calls, ElementsAre("addAds2()", "removeAds()", "removeAds()"));
 }

@@ -1,3 +1,4 @@
+#include "core/FrameNames.h"
 #include "core/dialogs/OpenLanguge.h"
 #include "tests/support/Game.h"
 
@@ -9,7 +10,7 @@ class DialogMotion : public GameTest {
 protected:
     DialogMotion() {
         game.start();
-        game.button("btlanguge0.png").activate();
+        game.button(frames::englishButton).activate();
     }
 
     Node& dialog() { return *game.find<OpenLanguge>(); }
@@ -25,7 +26,7 @@ TEST_F(DialogMotion, ThePanelOvershootsOnItsWayUpAndDown) {
     EXPECT_EQ(panel().scale(), 1);
     EXPECT_EQ(dialog().opacity(), 255);
 
-    game.button("close.png").activate();
+    game.button(frames::close).activate();
     game.wait(0.1F);
     EXPECT_NEAR(panel().y(), 300, 1);
     game.wait(0.32F);
@@ -34,7 +35,7 @@ TEST_F(DialogMotion, ThePanelOvershootsOnItsWayUpAndDown) {
 
 TEST_F(DialogMotion, ADialogClosedWhileItIsStillOpeningDoesClose) {
     game.wait(0.25F);
-    game.tapButton("close.png");
+    game.tapButton(frames::close);
     EXPECT_EQ(game.find<OpenLanguge>(), nullptr);
 }
 

@@ -176,6 +176,33 @@ TEST_F(Saves, AChangeOfLanguageRenamesEverythingAndKeepsLongTextsWhole) {
     EXPECT_EQ(player.items.find(3)->des, longText);
 }
 
+TEST_F(Saves, AChangeOfLanguageRefillsTheRecordsThatAreHeld) {
+    start();
+    HeroObjectOpen& wheat = *player.heroes.find(1);
+    const HeroObjectOpen& leaving = *player.heroes.find(3);
+    const HouseObjectOpen& farmhouse = *player.houses.find(1);
+    FactoryObjectOpen& slot = *player.factories.find(2);
+    const std::string& defaultName = player.texts.at(5);
+    wheat.count = 77;
+    slot.ho = 19;
+    store(Goods, tableOf(R"(<a id="1" name="Lúa mì" count="4"/>)"));
+    store(FactorySlots, tableOf(R"(<a id="2" ho="3"/>)"));
+
+    player.languge = PlayerClass::vietnamese;
+    loadTables();
+    EXPECT_EQ(player.heroes.find(1), &wheat);
+    EXPECT_EQ(std::tie(wheat.name, wheat.count), std::tuple("Lúa mì", 4));
+    EXPECT_EQ(player.houses.find(1), &farmhouse);
+    EXPECT_EQ(player.factories.find(2), &slot);
+    EXPECT_EQ(slot.ho, 3);
+    EXPECT_EQ(defaultName, "Nông dân");
+
+    // A good that has left its file leaves the catalogue, and what held it may still read it. The slots stay.
+    EXPECT_EQ(player.heroes.find(3), nullptr);
+    EXPECT_EQ(leaving.id, 3);
+    EXPECT_NE(player.factories.find(1), nullptr);
+}
+
 TEST_F(Saves, AStoredNameIsReplacedWhenTooShortAndCutBetweenCharactersWhenTooLong) {
     const std::string filler(38, 'a');
     for (const auto& [name, expected] :

@@ -2,6 +2,7 @@
 #include "core/widgets/Labels.h"
 #include "core/widgets/ListApp.h"
 #include "core/widgets/Motions.h"
+#include "core/widgets/Pictures.h"
 #include "core/widgets/PriceTag.h"
 #include "core/widgets/RuneClass.h"
 #include "tests/support/Game.h"
@@ -99,7 +100,7 @@ TEST_F(Widgets, APriceIsCentredWithItsPictureAndRedOnlyWhenShort) {
 
     tag.show(101, Currency::Money, game.character());
     EXPECT_EQ(number.color(), colors::red);
-    EXPECT_THAT(game.pictures(&tag), ElementsAre("mvmoney.png"));
+    EXPECT_THAT(game.pictures(&tag), ElementsAre(frames::ofCurrency(Currency::Money)));
 }
 
 TEST_F(Widgets, ThePopInWaitsAndThenSettles) {

@@ -16,5 +16,15 @@ TEST(Dictionary, WalksInOrderOfFirstInsertionAndReplacesInPlace) {
     EXPECT_EQ(letters.find(3), nullptr);
 }
 
+TEST(Dictionary, AtThrowsForAMissingKeyAndShareGivesNull) {
+    Dictionary<char> letters;
+    letters.insert(9, std::make_shared<char>('a'));
+
+    EXPECT_EQ(&letters.at(9), letters.find(9));
+    EXPECT_EQ(letters.share(9).get(), letters.find(9));
+    EXPECT_THROW(letters.at(3), std::out_of_range);
+    EXPECT_EQ(letters.share(3), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
