@@ -55,6 +55,11 @@ void Node::detach() {
     }
 }
 
+void Node::setModal(bool isModal) {
+    look.isModal = isModal;
+    if (isModal && links.stage) links.stage->releaseInputOutside(*this);
+}
+
 void Node::setZ(int z) {
     if (std::exchange(links.z, z) == z || !links.parent) return;
     links.parent->insertInOrder(links.parent->extractChild(*this));
