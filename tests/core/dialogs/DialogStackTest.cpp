@@ -75,6 +75,14 @@ TEST(DialogStack, OnlyWhatIsInFrontIsTouchedThoughTheInputBeneathIsSwitchedOn) {
              },
              [](Game& game) { game.tapRow(pouch); },
              [](const Game& game) { return game.find<ShopViewGo>() != nullptr; }},
+        Case{"the shop as it closes",
+             [](Game& game) {
+                 openShop(game);
+                 game.button("close.png").activate();
+                 shown<ShopView>(game).setEnable(true);
+             },
+             [](Game& game) { game.tapButton(Text::Refresh); },
+             [](const Game& game) { return game.shows(Text::Cancel); }},
         Case{"the card top-up under its card form",
              [](Game& game) {
                  game.enterTown();
