@@ -50,8 +50,8 @@ const std::array<DialogPlace, 25> city::dialogPlaces{{
     placeOf(Code::Settings, layer::raised),
     placeOf(Code::Name, layer::front),
     placeOf(Code::BuildingShop, layer::front),
-    placeOf(Code::SeedList, layer::dialog),
-    placeOf(Code::Expansion, layer::dialog),
+    placeOf(Code::SeedList),
+    placeOf(Code::Expansion),
 
     placeOf(Code::Orders, layer::dialog, silently),
     placeOf(Code::PetHouse, layer::dialog, silently),
@@ -59,22 +59,22 @@ const std::array<DialogPlace, 25> city::dialogPlaces{{
     placeOf(Code::Pen, layer::dialog, silently),
     placeOf(Code::TradeRoad, layer::dialog, silently),
 
-    placeOf(Code::Bag, layer::dialog),
-    placeOf(Code::Shop, layer::dialog),
-    placeOf(Code::Achievements, layer::dialog),
-    placeOf(Code::Ranking, layer::dialog),
+    placeOf(Code::Bag),
+    placeOf(Code::Shop),
+    placeOf(Code::Achievements),
+    placeOf(Code::Ranking),
     placeOf(Code::LevelUp, layer::dialog, sound::end),
 
+    placeOf(Code::GiftCode),
     placeOf(Code::Store, layer::raised),
     placeOf(Code::CardTopUp, layer::raised),
     placeOf(Code::Cave, layer::raised),
-    placeOf(Code::GiftCode, layer::dialog),
 
-    placeOf(Code::WorldMap, layer::dialog),
+    placeOf(Code::WorldMap),
     placeOf(Code::World, layer::dialog, silently),
-    placeOf(Code::Boss, layer::dialog),
+    placeOf(Code::Boss),
     placeOf(Code::CupTiers, layer::raised),
-    placeOf(Code::Duel, layer::dialog),
+    placeOf(Code::Duel),
 }};
 
 template <class View, class... Subject>

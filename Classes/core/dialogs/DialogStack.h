@@ -16,14 +16,10 @@ class PlayerClass;
 
 /// The z orders at which screens and dialogs show dialogs over themselves, back to front.
 namespace layer {
-/// Most dialogs, and a dialog's child.
-inline constexpr int dialog = 500;
-/// The settings, the payments and the cup tiers.
-inline constexpr int raised = 800;
-/// The name dialog, the building shop and the card form.
-inline constexpr int front = 1000;
-/// The message dialog, over every other.
-inline constexpr int message = 2000;
+inline constexpr int dialog = 500;    ///< Most dialogs, and a dialog's child.
+inline constexpr int raised = 800;    ///< The settings, the payments and the cup tiers.
+inline constexpr int front = 1000;    ///< The name dialog, the building shop and the card form.
+inline constexpr int message = 2000;  ///< The message dialog, over every other.
 }  // namespace layer
 
 /// Where a dialog stands in its owner, and the sound that it opens with.
@@ -35,7 +31,7 @@ struct DialogPlace {
 };
 
 /// A town dialog's place: its code is its tag.
-constexpr DialogPlace placeOf(Code code, int z, std::string_view sound = sound::click) {
+constexpr DialogPlace placeOf(Code code, int z = layer::dialog, std::string_view sound = sound::click) {
     return {tagOf(code), z, sound};
 }
 

@@ -48,6 +48,17 @@ city& townOf(const Game& game) {
     return dynamic_cast<city&>(*game.town());
 }
 
+Case underTheTown(const char* what, std::function<void(Game&)> openOver) {
+    return {what,
+            [openOver](Game& game) {
+                game.enterTown();
+                openOver(game);
+                townOf(game).setEnable(true);
+            },
+            [](Game& game) { game.tapButton(townButton::shop); },
+            [](const Game& game) { return game.find<HouseView>() != nullptr; }};
+}
+
 TEST(DialogStack, OnlyWhatIsInFrontIsTouchedThoughTheInputBeneathIsSwitchedOn) {
     const std::array cases{
         Case{"the bag under its quantity dialog",
@@ -103,22 +114,8 @@ TEST(DialogStack, OnlyWhatIsInFrontIsTouchedThoughTheInputBeneathIsSwitchedOn) {
              },
              [](Game& game) { game.tapButton(Text::TopUp); },
              [](const Game& game) { return game.outside.http.requests.size() > 1; }},
-        Case{"the town under a confirmation",
-             [](Game& game) {
-                 game.enterTown();
-                 game.tapButton(townButton::video);
-                 townOf(game).setEnable(true);
-             },
-             [](Game& game) { game.tapButton(townButton::shop); },
-             [](const Game& game) { return game.find<HouseView>() != nullptr; }},
-        Case{"the town under a dialog",
-             [](Game& game) {
-                 game.enterTown();
-                 game.tapBuilding(BuildingKind::barn);
-                 townOf(game).setEnable(true);
-             },
-             [](Game& game) { game.tapButton(townButton::shop); },
-             [](const Game& game) { return game.find<HouseView>() != nullptr; }},
+        underTheTown("a confirmation", [](Game& game) { game.tapButton(townButton::video); }),
+        underTheTown("a dialog", [](Game& game) { game.tapBuilding(BuildingKind::barn); }),
         Case{"the menu under its language chooser",
              [](Game& game) {
                  game.start();
@@ -129,7 +126,7 @@ TEST(DialogStack, OnlyWhatIsInFrontIsTouchedThoughTheInputBeneathIsSwitchedOn) {
              [](const Game& game) { return game.town() != nullptr; }},
     };
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.what);
+        SCOPED_TRACE(std::string("beneath: ") + each.what);
         Game game;
         each.open(game);
         each.touch(game);

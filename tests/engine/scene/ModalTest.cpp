@@ -6,6 +6,21 @@ namespace {
 using testing::ElementsAre;
 using Modals = SceneFixture;
 
+TEST_F(Modals, BecomingModalCancelsTheTouchesOutside) {
+    addListener(scene, "town");
+    const MenuItem& button = addButton(scene, "town button", {50, 50});
+    Node& dialog = scene.addChild(create<Node>(), 1);
+    addListener(dialog, "dialog");
+    engine.touchBegan(1, {50, 50});
+    engine.touchBegan(2, {150, 50});
+    events.clear();
+    dialog.setModal(true);
+    engine.touchEnded(1, {50, 50});
+    engine.touchEnded(2, {150, 50});
+    EXPECT_THAT(events, ElementsAre("town cancelled", "dialog ended", "dialog ended"));
+    EXPECT_FALSE(button.isSelected());
+}
+
 TEST_F(Modals, OnlyTheFrontmostModalNodeAndItsDescendantsAreTouched) {
     addListener(scene, "town");
     addButton(scene, "town button", {50, 50});
@@ -41,21 +56,6 @@ TEST_F(Modals, AHiddenOrRemovedModalNodeHoldsNothing) {
     dialog.removeFromParent();
     tap({50, 50});
     EXPECT_THAT(events, ElementsAre("town", "dialog removed", "town"));
-}
-
-TEST_F(Modals, BecomingModalCancelsTheTouchesOutside) {
-    addListener(scene, "town");
-    const MenuItem& button = addButton(scene, "town button", {50, 50});
-    addListener(scene.addChild(create<Node>(), 1), "dialog");
-    Node& dialog = *scene.children().back();
-    engine.touchBegan(1, {50, 50});
-    engine.touchBegan(2, {150, 50});
-    events.clear();
-    dialog.setModal(true);
-    engine.touchEnded(1, {50, 50});
-    engine.touchEnded(2, {150, 50});
-    EXPECT_FALSE(button.isSelected());
-    EXPECT_THAT(events, ElementsAre("town cancelled", "dialog ended", "dialog ended"));
 }
 
 }  // namespace
