@@ -48,7 +48,7 @@ city& townOf(const Game& game) {
     return dynamic_cast<city&>(*game.town());
 }
 
-Case underTheTown(const char* what, std::function<void(Game&)> openOver) {
+Case underTheTown(const char* what, const std::function<void(Game&)>& openOver) {
     return {what,
             [openOver](Game& game) {
                 game.enterTown();
