@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <optional>
+#include <span>
 
 #include "core/ActionDelegate.h"
 #include "core/DialogDelegate.h"
@@ -111,7 +111,7 @@ private:
     // cityOpeners.cpp: one opener for each dialog
 
     /// Where each dialog stands, and its sound.
-    static const std::array<DialogPlace, 25> dialogPlaces;
+    static std::span<const DialogPlace> dialogPlaces();
 
     /// Switches the town's input off, plays the dialog's sound, and opens it over the town under its code.
     /// `subject` goes to its `setPlayer`.
@@ -176,7 +176,7 @@ private:
     /// Closes an adventure dialog, and starts play unless `value` is 0.
     void closeOrPlay(Code code, int value, int mode, int stage);
 
-    DialogStack dialogs{*this, dialogPlaces};
+    DialogStack dialogs{*this, dialogPlaces()};
     MapClass map;
     TopBar* topBar = nullptr;
     Menu* buttons = nullptr;

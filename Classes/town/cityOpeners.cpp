@@ -1,5 +1,7 @@
 // One opener for each dialog that is shown over the town.
 
+#include <array>
+
 #include "adventure/AttackView.h"
 #include "adventure/BossView.h"
 #include "adventure/CupView.h"
@@ -44,38 +46,40 @@ void offerExpansion(HouseViewOpen& dialog, HouseViewOpen::Kind kind, int number)
 
 }  // namespace
 
-/// Where each dialog of the town stands, and what it sounds like opening.
-const std::array<DialogPlace, 25> city::dialogPlaces{{
-    placeOf(Code::Message, layer::message),
-    placeOf(Code::Settings, layer::raised),
-    placeOf(Code::Name, layer::front),
-    placeOf(Code::BuildingShop, layer::front),
-    placeOf(Code::SeedList),
-    placeOf(Code::Expansion),
+std::span<const DialogPlace> city::dialogPlaces() {
+    static constexpr std::array places{
+        placeOf(Code::Message, layer::message),
+        placeOf(Code::Settings, layer::raised),
+        placeOf(Code::Name, layer::front),
+        placeOf(Code::BuildingShop, layer::front),
+        placeOf(Code::SeedList),
+        placeOf(Code::Expansion),
 
-    placeOf(Code::Orders, layer::dialog, silently),
-    placeOf(Code::PetHouse, layer::dialog, silently),
-    placeOf(Code::Factory, layer::dialog, silently),
-    placeOf(Code::Pen, layer::dialog, silently),
-    placeOf(Code::TradeRoad, layer::dialog, silently),
+        placeOf(Code::Orders, layer::dialog, silently),
+        placeOf(Code::PetHouse, layer::dialog, silently),
+        placeOf(Code::Factory, layer::dialog, silently),
+        placeOf(Code::Pen, layer::dialog, silently),
+        placeOf(Code::TradeRoad, layer::dialog, silently),
 
-    placeOf(Code::Bag),
-    placeOf(Code::Shop),
-    placeOf(Code::Achievements),
-    placeOf(Code::Ranking),
-    placeOf(Code::LevelUp, layer::dialog, sound::end),
+        placeOf(Code::Bag),
+        placeOf(Code::Shop),
+        placeOf(Code::Achievements),
+        placeOf(Code::Ranking),
+        placeOf(Code::LevelUp, layer::dialog, sound::end),
 
-    placeOf(Code::GiftCode),
-    placeOf(Code::Store, layer::raised),
-    placeOf(Code::CardTopUp, layer::raised),
-    placeOf(Code::Cave, layer::raised),
+        placeOf(Code::GiftCode),
+        placeOf(Code::Store, layer::raised),
+        placeOf(Code::CardTopUp, layer::raised),
+        placeOf(Code::Cave, layer::raised),
 
-    placeOf(Code::WorldMap),
-    placeOf(Code::World, layer::dialog, silently),
-    placeOf(Code::Boss),
-    placeOf(Code::CupTiers, layer::raised),
-    placeOf(Code::Duel),
-}};
+        placeOf(Code::WorldMap),
+        placeOf(Code::World, layer::dialog, silently),
+        placeOf(Code::Boss),
+        placeOf(Code::CupTiers, layer::raised),
+        placeOf(Code::Duel),
+    };
+    return places;
+}
 
 template <class View, class... Subject>
 View& city::openDialog(Code code, Subject&... subject) {

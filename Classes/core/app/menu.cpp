@@ -12,8 +12,6 @@
 
 namespace velkandrum {
 
-const std::array<DialogPlace, 1> menu::dialogPlaces{{{.tag = childTag}}};
-
 void menu::init() {
     GameLayer::init();
     addPicture(*this, "door.png", canvas::center);

@@ -38,8 +38,8 @@ private:
     void menuLangugeCallback();
     static void menuCloseCallback();
 
-    /// The language chooser.
-    static const std::array<DialogPlace, 1> dialogPlaces;
+    /// The language chooser's.
+    static constexpr std::array dialogPlaces{DialogPlace{.tag = childTag}};
 
     DialogStack dialogs{*this, dialogPlaces};
     Menu* buttons = nullptr;
