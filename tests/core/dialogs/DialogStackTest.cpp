@@ -114,8 +114,8 @@ TEST(DialogStack, OnlyWhatIsInFrontIsTouchedThoughTheInputBeneathIsSwitchedOn) {
              },
              [](Game& game) { game.tapButton(Text::TopUp); },
              [](const Game& game) { return game.outside.http.requests.size() > 1; }},
-        underTheTown("a confirmation", [](Game& game) { game.tapButton(townButton::video); }),
-        underTheTown("a dialog", [](Game& game) { game.tapBuilding(BuildingKind::barn); }),
+        underTheTown("the town under a confirmation", [](Game& game) { game.tapButton(townButton::video); }),
+        underTheTown("the town under a dialog", [](Game& game) { game.tapBuilding(BuildingKind::barn); }),
         Case{"the menu under its language chooser",
              [](Game& game) {
                  game.start();
@@ -126,7 +126,7 @@ TEST(DialogStack, OnlyWhatIsInFrontIsTouchedThoughTheInputBeneathIsSwitchedOn) {
              [](const Game& game) { return game.town() != nullptr; }},
     };
     for (const Case& each : cases) {
-        SCOPED_TRACE(std::string("beneath: ") + each.what);
+        SCOPED_TRACE(each.what);
         Game game;
         each.open(game);
         each.touch(game);
