@@ -76,12 +76,7 @@ void ShopView::startCountdown() {
 void ShopView::updateSecond() {
     timenow = currentTime();
     countdown->setText(refreshCountdown(*delegate, secondsLeft(character().shoptime, timenow)));
-    if (!isRenewalDue()) return;
-
-    // A renewal can fall due under the quantity dialog, under a confirmation or while the shop closes.
-    const bool wasEnabled = buttons.isEnabled();
-    updateBegin();
-    setEnable(wasEnabled);
+    if (isRenewalDue()) updateBegin();
 }
 
 void ShopView::updateBegin() {

@@ -18,7 +18,7 @@ void OpenGold::addShopItem(int index) {
 }
 
 void OpenGold::setOpenGold(int index) {
-    openChildDialog<OpenGoldNapthe>(1000).setValue(index);
+    openChildDialog<OpenGoldNapthe>(layer::front).setValue(index);
 }
 
 void OpenGold::setEnable(bool enable) {

@@ -70,6 +70,8 @@ void OpenGoldNapthe::menuNap1Callback() {
 
     setEnable(false);
     spinner = &addPicture(panel, frames::busySign, {212.5, 210}, {.z = 300});
+    // Nothing can be touched until the gateway answers.
+    spinner->setModal(true);
     spin(*spinner);
     checkNap(pinBox->text(), serialBox->text());
 }

@@ -48,8 +48,7 @@ void city::zoomIn() {
 
 void city::updateBegin() {
     hasZoomedIn = true;
-    // The buttons answer during the zoom, so a dialog may be open by now.
-    setTouchEnabled(buttons->isEnabled());
+    setTouchEnabled(true);
     log::debug("1");
     log::debug("2");
 }

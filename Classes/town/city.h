@@ -1,11 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "core/ActionDelegate.h"
 #include "core/DialogDelegate.h"
 #include "core/GameLayer.h"
 #include "core/Sound.h"
+#include "core/dialogs/DialogStack.h"
 #include "core/widgets/Buttons.h"
 #include "town/MapClass.h"
 
@@ -111,12 +113,13 @@ private:
 
     // cityOpeners.cpp: one opener for each dialog
 
-    /// Makes the dialog and adds it under its code. `subject` goes to its `setPlayer`.
+    /// Where each dialog stands, and its sound.
+    static std::span<const DialogPlace> dialogPlaces();
+
+    /// Switches the town's input off, plays the dialog's sound, and opens it over the town under its code.
+    /// `subject` goes to its `setPlayer`.
     template <class View, class... Subject>
-    View& addDialog(Code code, int z, Subject&... subject);
-    /// As `addDialog`, after switching the town's input off and playing `effect`, unless that is empty.
-    template <class View, class... Subject>
-    View& openDialog(Code code, int z, std::string_view effect, Subject&... subject);
+    View& openDialog(Code code, Subject&... subject);
 
     void citySoundCallback();    ///< The settings.
     void menuPutnameCallback();  ///< The name dialog.
@@ -157,7 +160,7 @@ private:
     /// Calls the operation on the dialog with that code, if it is open.
     template <class View, class... Parameters, class... Arguments>
     void tell(Code code, void (View::*operation)(Parameters...), Arguments&&... arguments);
-    void removeDialog(Code code) { removeChildByTag(tagOf(code)); }
+    void removeDialog(Code code) { dialogs.close(tagOf(code)); }
     /// Removes the dialog and takes input again.
     void closeDialog(Code code);
     /// For a dialog whose rows report with its own code: 0 closes it, and any other value goes back to it.
@@ -176,6 +179,7 @@ private:
     /// Closes an adventure dialog, and starts play unless `value` is 0.
     void closeOrPlay(Code code, int value, int mode, int stage);
 
+    DialogStack dialogs{*this, dialogPlaces()};
     MapClass map;
     TopBar* topBar = nullptr;
     Menu* buttons = nullptr;

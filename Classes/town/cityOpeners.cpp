@@ -1,5 +1,7 @@
 // One opener for each dialog that is shown over the town.
 
+#include <array>
+
 #include "adventure/AttackView.h"
 #include "adventure/BossView.h"
 #include "adventure/CupView.h"
@@ -44,19 +46,48 @@ void offerExpansion(HouseViewOpen& dialog, HouseViewOpen::Kind kind, int number)
 
 }  // namespace
 
-template <class View, class... Subject>
-View& city::addDialog(Code code, int z, Subject&... subject) {
-    auto dialog = create<View>();
-    dialog->setDelegate(*this);
-    dialog->setPlayer(*player, subject...);
-    return addChild(std::move(dialog), z, tagOf(code));
+std::span<const DialogPlace> city::dialogPlaces() {
+    static constexpr std::array places{
+        placeOf(Code::Message, layer::message),
+        placeOf(Code::Settings, layer::raised),
+        placeOf(Code::Name, layer::front),
+        placeOf(Code::BuildingShop, layer::front),
+        placeOf(Code::SeedList),
+        placeOf(Code::Expansion),
+
+        placeOf(Code::Orders, layer::dialog, silently),
+        placeOf(Code::PetHouse, layer::dialog, silently),
+        placeOf(Code::Factory, layer::dialog, silently),
+        placeOf(Code::Pen, layer::dialog, silently),
+        placeOf(Code::TradeRoad, layer::dialog, silently),
+
+        placeOf(Code::Bag),
+        placeOf(Code::Shop),
+        placeOf(Code::Achievements),
+        placeOf(Code::Ranking),
+        placeOf(Code::LevelUp, layer::dialog, sound::end),
+
+        placeOf(Code::GiftCode),
+        placeOf(Code::Store, layer::raised),
+        placeOf(Code::CardTopUp, layer::raised),
+        placeOf(Code::Cave, layer::raised),
+
+        placeOf(Code::WorldMap),
+        placeOf(Code::World, layer::dialog, silently),
+        placeOf(Code::Boss),
+        placeOf(Code::CupTiers, layer::raised),
+        placeOf(Code::Duel),
+    };
+    return places;
 }
 
 template <class View, class... Subject>
-View& city::openDialog(Code code, int z, std::string_view effect, Subject&... subject) {
+View& city::openDialog(Code code, Subject&... subject) {
     setEnable(false);
+    const std::string_view effect = dialogs.place(tagOf(code)).sound;
     if (!effect.empty()) delegate->openSound(effect);
-    return addDialog<View>(code, z, subject...);
+    return dialogs.open<View>(
+        tagOf(code), [this](View& dialog) { dialog.setDelegate(*this); }, *player, subject...);
 }
 
 // The common dialogs and the town's own
@@ -64,120 +95,123 @@ View& city::openDialog(Code code, int z, std::string_view effect, Subject&... su
 void city::viewDialog(Question type, int value, std::string_view text, bool twoButtons) {
     delegate->openSound(sound::click);
     removeDialog(Code::Message);
-    auto& dialog = addDialog<OpenDialog>(Code::Message, 2000);
-    dialog.setDialogDelegate(*this);
+    auto& dialog = dialogs.open<OpenDialog>(
+        tagOf(Code::Message),
+        [this](OpenDialog& message) {
+            message.setDelegate(*this);
+            message.setDialogDelegate(*this);
+        },
+        *player);
     dialog.setItem(type, value, text, twoButtons);
 }
 
 void city::citySoundCallback() {
-    openDialog<SettingView>(Code::Settings, 800, sound::click);
+    openDialog<SettingView>(Code::Settings);
 }
 
 void city::menuPutnameCallback() {
-    openDialog<OpenName>(Code::Name, 1000, sound::click);
+    openDialog<OpenName>(Code::Name);
 }
 
 void city::cityHouseCallback() {
-    openDialog<HouseView>(Code::BuildingShop, 1000, sound::click);
+    openDialog<HouseView>(Code::BuildingShop);
 }
 
 void city::cityHeroCallback() {
-    openDialog<ListHero>(Code::SeedList, 500, sound::click);
+    openDialog<ListHero>(Code::SeedList);
 }
 
 void city::menuRuongCallback() {
-    offerExpansion(openDialog<HouseViewOpen>(Code::Expansion, 500, sound::click), HouseViewOpen::Field,
-                   player->selectid);
+    offerExpansion(openDialog<HouseViewOpen>(Code::Expansion), HouseViewOpen::Field, player->selectid);
 }
 
 void city::menuLockCallback() {
-    offerExpansion(openDialog<HouseViewOpen>(Code::Expansion, 500, sound::click), HouseViewOpen::Lock,
-                   player->selectid);
+    offerExpansion(openDialog<HouseViewOpen>(Code::Expansion), HouseViewOpen::Lock, player->selectid);
 }
 
 // Production
 
 void city::cityQuestCallback() {
-    openDialog<QuestView>(Code::Orders, 500, silently);
+    openDialog<QuestView>(Code::Orders);
 }
 
 void city::cityPetCallback() {
-    openDialog<PetView>(Code::PetHouse, 500, silently, map.selected());
+    openDialog<PetView>(Code::PetHouse, map.selected());
 }
 
 void city::cityFactoryCallback() {
-    openDialog<FactoryView>(Code::Factory, 500, silently);
+    openDialog<FactoryView>(Code::Factory);
 }
 
 void city::cityAnimalCallback() {
-    openDialog<AnimalView>(Code::Pen, 500, silently, map.selected());
+    openDialog<AnimalView>(Code::Pen, map.selected());
 }
 
 void city::citySilkroadCallback() {
-    openDialog<SilkroadView>(Code::TradeRoad, 500, silently);
+    openDialog<SilkroadView>(Code::TradeRoad);
 }
 
 // Inventory
 
 void city::cityBagCallback() {
-    openDialog<BagView>(Code::Bag, 500, sound::click);
+    openDialog<BagView>(Code::Bag);
 }
 
 void city::cityShopCallback() {
-    openDialog<ShopView>(Code::Shop, 500, sound::click, map.selected());
+    openDialog<ShopView>(Code::Shop, map.selected());
 }
 
 void city::cityArchiCallback() {
-    openDialog<ArchiView>(Code::Achievements, 500, sound::click);
+    openDialog<ArchiView>(Code::Achievements);
 }
 
 void city::cityRankCallback() {
-    openDialog<RankView>(Code::Ranking, 500, sound::click);
+    openDialog<RankView>(Code::Ranking);
 }
 
 void city::levelUpCallback(int kind, int level) {
     removeDialog(Code::LevelUp);
-    openDialog<OpenLevelUp>(Code::LevelUp, 500, sound::end).setItem(kind, level);
+    openDialog<OpenLevelUp>(Code::LevelUp).setItem(kind, level);
 }
 
 // Payments
 
 void city::menuNaptheCallback() {
-    openDialog<OpenGoldPurchace>(Code::Store, 800, sound::click);
+    openDialog<OpenGoldPurchace>(Code::Store);
 }
 
 void city::menuNapthe2Callback() {
-    openDialog<OpenGold>(Code::CardTopUp, 800, sound::click);
+    openDialog<OpenGold>(Code::CardTopUp);
 }
 
 void city::menuSilverCallback() {
-    openDialog<OpenCave>(Code::Cave, 800, sound::click);
+    openDialog<OpenCave>(Code::Cave);
 }
 
 void city::cityGiftcodeCallback() {
-    openDialog<OpenGiftcode>(Code::GiftCode, 500, sound::click);
+    openDialog<OpenGiftcode>(Code::GiftCode);
 }
 
 // Adventure
 
 void city::cityVuotaiCallback() {
-    openDialog<WorldView>(Code::WorldMap, 500, sound::click);
+    openDialog<WorldView>(Code::WorldMap);
 }
 
 void city::openWorld(int id) {
-    openDialog<WorldViewGo>(Code::World, 500, silently).openWorld(id);
+    openDialog<WorldViewGo>(Code::World).openWorld(id);
 }
 
 void city::cityVotanCallback() {
-    openDialog<BossView>(Code::Boss, 500, sound::click);
+    openDialog<BossView>(Code::Boss);
 }
 
 void city::cityCupCallback() {
-    openDialog<CupView>(Code::CupTiers, 800, sound::click);
+    openDialog<CupView>(Code::CupTiers);
 }
 
 void city::cityTythiCallback() {
-    openDialog<AttackView>(Code::Duel, 500, sound::click);
+    openDialog<AttackView>(Code::Duel);
 }
 
 }  // namespace velkandrum

@@ -28,7 +28,7 @@ constexpr std::string_view currencyDialogLine = "---------------------------sss-
 
 template <class View, class... Parameters, class... Arguments>
 void city::tell(Code code, void (View::*operation)(Parameters...), Arguments&&... arguments) {
-    if (View* dialog = childByTag<View>(tagOf(code))) (dialog->*operation)(std::forward<Arguments>(arguments)...);
+    if (View* dialog = dialogs.find<View>(tagOf(code))) (dialog->*operation)(std::forward<Arguments>(arguments)...);
 }
 
 template <class View>

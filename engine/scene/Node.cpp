@@ -54,6 +54,11 @@ void Node::detach() {
     }
 }
 
+void Node::setModal(bool isModal) {
+    look.isModal = isModal;
+    if (isModal && links.stage) links.stage->releaseInputOutside(*this);
+}
+
 Node* Node::findChild(int tag) const {
     const auto child = std::ranges::find(links.children, tag, &Node::tag);
     return child == links.children.end() ? nullptr : child->get();

@@ -133,6 +133,12 @@ public:
     /// The part of the node's own space outside which its children are neither drawn nor touched.
     virtual std::optional<Rect> clipRect() const { return std::nullopt; }
 
+    /// While a modal node is shown, a new touch reaches only the front-most one and its descendants: a node drawn
+    /// later wins, and so does a descendant over its ancestor. Making a node of the scene modal cancels the touches
+    /// that nodes outside it follow. Keys are left alone.
+    bool isModal() const { return look.isModal; }
+    void setModal(bool isModal);
+
     // Time
 
     /// Runs side by side with the node's other actions.
@@ -202,6 +208,7 @@ private:
     struct NodeLook {
         Pixel tint;
         bool isVisible = true;
+        bool isModal = false;
     };
 
     struct NodeActivity {

@@ -36,6 +36,20 @@ bool isAncestor(const Node& ancestor, const Node& node) {
     return node.parent() && (node.parent() == &ancestor || isAncestor(ancestor, *node.parent()));
 }
 
+bool isWithin(const Node& node, const Node& subtree) {
+    return &node == &subtree || isAncestor(subtree, node);
+}
+
+/// The shown modal node that is drawn last, or that has the most modal ancestors.
+const Node* frontModal(const Node& node) {
+    if (!node.isVisible()) return nullptr;
+    const Node* front = node.isModal() ? &node : nullptr;
+    for (const auto& child : node.children()) {
+        if (const Node* inChild = frontModal(*child)) front = inChild;
+    }
+    return front;
+}
+
 }  // namespace
 
 Stage::Stage() : root(create<Node>()) {
@@ -63,9 +77,11 @@ void Stage::touchBegan(int id, Vec2 point) {
     touchCancelled(id);
     focused = nullptr;
 
+    const Node* const modal = frontModal(*root);
     const Responder* taker = nullptr;
     for (const auto& responder : frontToBack(root, point)) {
-        if (!responder->isInScene() || (taker && !isAncestor(*responder, *taker))) continue;
+        if (!responder->isInScene() || (modal && !isWithin(*responder, *modal))) continue;
+        if (taker && !isAncestor(*responder, *taker)) continue;
         const Hold hold = holds.emplace_back(Hold{{id, point, point, point}, responder});
         const auto claim = taker ? responder->descendantTouched(hold.touch) : responder->touchBegan(hold.touch);
         if (claim == Responder::Claim::Ignore) dropHold(hold);
@@ -107,6 +123,11 @@ void Stage::keepTouch(int id, const Responder& keeper) {
 void Stage::releaseInput(const Node& node) {
     if (focused == &node) focused = nullptr;
     cancelHolds([&](const Hold& hold) { return hold.responder.get() == &node; });
+}
+
+void Stage::releaseInputOutside(const Node& keeper) {
+    if (focused && !isWithin(*focused, keeper)) focused = nullptr;
+    cancelHolds([&](const Hold& hold) { return !isWithin(*hold.responder, keeper); });
 }
 
 void Stage::releaseInputOutsideScene() {

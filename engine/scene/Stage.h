@@ -42,6 +42,8 @@ public:
 
     /// Cancels the node's touches and takes the focus from it.
     void releaseInput(const Node& node);
+    /// The same for every node that is neither `keeper` nor one of its descendants.
+    void releaseInputOutside(const Node& keeper);
 
     /// Runs actions, timers and updates. What they start begins with the next frame.
     void advance(float seconds);

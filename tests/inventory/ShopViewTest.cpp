@@ -101,7 +101,8 @@ TEST_F(Shop, ARenewalUnderTheConfirmationWakesNothingAndTheConfirmedOneIsStillPa
     game.tapButton(Text::Refresh);
     scriptTheUsualStock();
     skipToTheRenewal();
-    EXPECT_FALSE(game.row(pouch).button->isEnabled());
+    game.tapRow(pouch);
+    EXPECT_EQ(game.find<ShopViewGo>(), nullptr);
 
     scriptTheUsualStock();
     game.tapButton(Text::Ok);
@@ -131,7 +132,8 @@ TEST_F(Shop, ARenewalUnderTheQuantityDialogVoidsAnOfferThatChanged) {
 
         game.outside.random.script(each.draws);
         skipToTheRenewal();
-        EXPECT_FALSE(game.findAll<AppObject>().back()->button->isEnabled());
+        game.tapButton(Text::Refresh);
+        EXPECT_FALSE(game.shows(Text::Cancel));
 
         game.tapButton(Text::Buy);
         EXPECT_EQ(game.character().money, each.isBought ? 50 : 100);

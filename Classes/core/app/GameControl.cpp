@@ -150,7 +150,10 @@ void GameControl::openArchi(int id) {
 }
 
 void GameControl::addLoading() {
-    spin(addPicture(*this, frames::busySign, placeOf(canvas::center), {.z = 300, .tag = busySignTag}));
+    Sprite& sign = addPicture(*this, frames::busySign, placeOf(canvas::center), {.z = 300, .tag = busySignTag});
+    // Nothing can be touched while the game is busy.
+    sign.setModal(true);
+    spin(sign);
 }
 
 void GameControl::removeLoading(bool) {

@@ -94,16 +94,14 @@ void menu::menuSoundCallback() {
 }
 
 void menu::menuLangugeCallback() {
-    delegate->openSound(sound::click);
+    delegate->openSound(dialogs.place(childTag).sound);
     setEnable(false);
-
-    OpenLanguge& chooser = addChild(create<OpenLanguge>(), 500, childTag);
-    chooser.setDelegate(*this);
-    chooser.setPlayer(*player);
+    dialogs.open<OpenLanguge>(
+        childTag, [this](OpenLanguge& chooser) { chooser.setDelegate(*this); }, *player);
 }
 
 void menu::OkNap(int, int language) {
-    removeChildByTag(childTag);
+    dialogs.close(childTag);
     player->languge = language;
     languageButton->setNormalFrame(languageFrame());
     try {
@@ -117,7 +115,7 @@ void menu::OkNap(int, int language) {
 }
 
 void menu::CancelNap() {
-    removeChildByTag(childTag);
+    dialogs.close(childTag);
     setEnable(true);
 }
 

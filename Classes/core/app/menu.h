@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "core/GameLayer.h"
 #include "core/NaptheDelegate.h"
+#include "core/dialogs/DialogStack.h"
 
 namespace velkandrum {
 
@@ -35,6 +38,10 @@ private:
     void menuLangugeCallback();
     static void menuCloseCallback();
 
+    /// The language chooser's.
+    static constexpr std::array dialogPlaces{DialogPlace{.tag = childTag}};
+
+    DialogStack dialogs{*this, dialogPlaces};
     Menu* buttons = nullptr;
     MenuItem* languageButton = nullptr;
     MenuItem* soundButton = nullptr;

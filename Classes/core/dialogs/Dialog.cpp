@@ -15,6 +15,8 @@ namespace {
 using namespace engine::action;
 
 constexpr int panelTag = 552;
+/// In front of the panel.
+constexpr int closingZ = 6;
 constexpr float hiddenHeight = -240;
 constexpr float fadeSeconds = 0.35F;
 constexpr float slideSeconds = 0.4F;
@@ -53,6 +55,8 @@ void Dialog::open() {
 
 void Dialog::menuCloseCallback() {
     setEnable(false);
+    // Nothing can be touched while the dialog goes, whatever switches its input on meanwhile.
+    addChild(create<Node>(), closingZ).setModal(true);
 
     // The opening may still be under way, and its end would stop the closing for good.
     movefinish(*this);

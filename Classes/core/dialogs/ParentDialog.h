@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/NaptheDelegate.h"
+#include "core/dialogs/DialogStack.h"
 #include "core/dialogs/TownDialog.h"
 
 namespace velkandrum {
@@ -20,13 +21,13 @@ protected:
 
     /// The caller goes on to give the child its subject.
     template <class Child>
-    Child& openChildDialog(int z = 500) {
+    Child& openChildDialog(int z = layer::dialog) {
         setEnable(false);
-        auto child = create<Child>();
-        child->setDelegate(*delegate);
-        child->setNaptheDelegate(*this);
-        child->setPlayer(*player);
-        return addChild(std::move(child), z, childTag);
+        const auto prepare = [this](Child& child) {
+            child.setDelegate(*delegate);
+            child.setNaptheDelegate(*this);
+        };
+        return addDialog<Child>(*this, {.tag = childTag, .z = z, .sound = {}}, prepare, *player);
     }
 
     /// Null while there is none.
