@@ -44,41 +44,43 @@ void offerExpansion(HouseViewOpen& dialog, HouseViewOpen::Kind kind, int number)
     dialog.setItem(Code::Expansion, kind, number * basePrice, number * levelsPerExpansion, number * cupsPerExpansion);
 }
 
+/// Where each dialog of the town stands, and what it opens with.
+constexpr std::array townDialogs{
+    placeOf(Code::Message, layer::message),
+    placeOf(Code::Settings, layer::raised),
+    placeOf(Code::Name, layer::front),
+    placeOf(Code::BuildingShop, layer::front),
+    placeOf(Code::SeedList),
+    placeOf(Code::Expansion),
+
+    placeOf(Code::Orders, layer::dialog, silently),
+    placeOf(Code::PetHouse, layer::dialog, silently),
+    placeOf(Code::Factory, layer::dialog, silently),
+    placeOf(Code::Pen, layer::dialog, silently),
+    placeOf(Code::TradeRoad, layer::dialog, silently),
+
+    placeOf(Code::Bag),
+    placeOf(Code::Shop),
+    placeOf(Code::Achievements),
+    placeOf(Code::Ranking),
+    placeOf(Code::LevelUp, layer::dialog, sound::end),
+
+    placeOf(Code::GiftCode),
+    placeOf(Code::Store, layer::raised),
+    placeOf(Code::CardTopUp, layer::raised),
+    placeOf(Code::Cave, layer::raised),
+
+    placeOf(Code::WorldMap),
+    placeOf(Code::World, layer::dialog, silently),
+    placeOf(Code::Boss),
+    placeOf(Code::CupTiers, layer::raised),
+    placeOf(Code::Duel),
+};
+
 }  // namespace
 
 std::span<const DialogPlace> city::dialogPlaces() {
-    static constexpr std::array places{
-        placeOf(Code::Message, layer::message),
-        placeOf(Code::Settings, layer::raised),
-        placeOf(Code::Name, layer::front),
-        placeOf(Code::BuildingShop, layer::front),
-        placeOf(Code::SeedList),
-        placeOf(Code::Expansion),
-
-        placeOf(Code::Orders, layer::dialog, silently),
-        placeOf(Code::PetHouse, layer::dialog, silently),
-        placeOf(Code::Factory, layer::dialog, silently),
-        placeOf(Code::Pen, layer::dialog, silently),
-        placeOf(Code::TradeRoad, layer::dialog, silently),
-
-        placeOf(Code::Bag),
-        placeOf(Code::Shop),
-        placeOf(Code::Achievements),
-        placeOf(Code::Ranking),
-        placeOf(Code::LevelUp, layer::dialog, sound::end),
-
-        placeOf(Code::GiftCode),
-        placeOf(Code::Store, layer::raised),
-        placeOf(Code::CardTopUp, layer::raised),
-        placeOf(Code::Cave, layer::raised),
-
-        placeOf(Code::WorldMap),
-        placeOf(Code::World, layer::dialog, silently),
-        placeOf(Code::Boss),
-        placeOf(Code::CupTiers, layer::raised),
-        placeOf(Code::Duel),
-    };
-    return places;
+    return townDialogs;
 }
 
 template <class View, class... Subject>

@@ -33,19 +33,16 @@ std::system_error lastSystemError() {
     return {errno, std::generic_category()};
 }
 
-struct Replacement {
-    std::string temporary;
-    std::string name;
-};
-
 /// A name of a file directly in the folder.
 bool isPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
            name.find('\0') == std::string_view::npos;
 }
 
+}  // namespace
+
 /// The replacements that a journal names, or nothing when it is unfinished or names anything else.
-std::optional<std::vector<Replacement>> parseJournal(std::string_view text) {
+std::optional<std::vector<WritableFolder::Replacement>> WritableFolder::parseJournal(std::string_view text) {
     std::vector<std::string_view> lines;
     for (std::size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1))
         lines.push_back(text.substr(0, end));
@@ -63,14 +60,12 @@ std::optional<std::vector<Replacement>> parseJournal(std::string_view text) {
     return replacements;
 }
 
-std::string journalOf(const std::vector<Replacement>& replacements) {
+std::string WritableFolder::journalOf(const std::vector<Replacement>& replacements) {
     std::string text;
     for (const Replacement& replacement : replacements)
         text += fmt::format("{}\n{}\n", replacement.temporary, replacement.name);
     return text + fmt::format("{}\n", journalEnd);
 }
-
-}  // namespace
 
 WritableFolder::Change::~Change() {
     if (--folder.openChanges == 0 && folder.hasNews) folder.commit();
@@ -132,6 +127,15 @@ bool WritableFolder::commit() {
     hasNews = false;
     if (gathered.empty()) return true;
 
+    const std::optional<std::vector<Replacement>> replacements = writeTemporaries();
+    const bool hasWorked = replacements && moveIntoPlace(*replacements);
+    if (hasWorked) gathered.clear();
+    reportCommit(hasWorked);
+    return hasWorked;
+}
+
+// Until the journal is on the disk the change has not been made, and a failure leaves no trace of it.
+std::optional<std::vector<WritableFolder::Replacement>> WritableFolder::writeTemporaries() {
     std::vector<Replacement> replacements;
     std::string_view writing = journalName;
     try {
@@ -146,27 +150,27 @@ bool WritableFolder::commit() {
         // One file is replaced at a stroke without help.
         writing = journalName;
         if (replacements.size() > 1) writeJournal(journalOf(replacements));
+        return replacements;
     } catch (const std::system_error& failure) {
         log::error("Cannot write %s: %s", pathOf(writing).string(), failure.code().message());
         removeTemporaries();  // The journal's own too, if that was the write that failed.
-        reportCommit(false);
-        return false;
+        return std::nullopt;
     }
+}
 
+// Once the journal is on the disk, a failure here leaves it, so that the next commit or the next start finishes the
+// change.
+bool WritableFolder::moveIntoPlace(const std::vector<Replacement>& replacements) {
     try {
         for (const Replacement& replacement : replacements)
             fs::rename(pathOf(replacement.temporary), pathOf(replacement.name));
         flushFolder();
         fs::remove(pathOf(journalName));
+        return true;
     } catch (const std::system_error& failure) {
-        // The journal stays, so that the next commit or the next start finishes the change.
         log::error("Cannot finish writing %s: %s", folder.string(), failure.code().message());
-        reportCommit(false);
         return false;
     }
-    gathered.clear();
-    reportCommit(true);
-    return true;
 }
 
 void WritableFolder::writeJournal(const std::string& text) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Error.h"
 
@@ -68,6 +69,16 @@ public:
     std::chrono::nanoseconds timeSpentFlushing() const { return flushTime; }
 
 private:
+    /// A new file under its temporary name, and the name of the file that it replaces.
+    struct Replacement {
+        std::string temporary;
+        std::string name;
+    };
+    static std::optional<std::vector<Replacement>> parseJournal(std::string_view text);
+    static std::string journalOf(const std::vector<Replacement>& replacements);
+
+    std::optional<std::vector<Replacement>> writeTemporaries();
+    bool moveIntoPlace(const std::vector<Replacement>& replacements);
     void lock();
     void carryThroughJournal();
     void writeJournal(const std::string& text);
