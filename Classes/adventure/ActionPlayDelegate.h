@@ -4,11 +4,7 @@
 #include <string>
 
 #include "core/Text.h"
-
-namespace engine {
-class Figure;
-struct Services;
-}  // namespace engine
+#include "engine/Forward.h"
 
 namespace velkandrum {
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "core/dialogs/TownDialog.h"
-
-namespace engine {
-class Random;
-}
+#include "engine/Forward.h"
 
 namespace velkandrum {
 

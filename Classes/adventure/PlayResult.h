@@ -4,10 +4,7 @@
 #include <vector>
 
 #include "adventure/Stages.h"
-
-namespace engine {
-class Random;
-}
+#include "engine/Forward.h"
 
 /// What a finished level does to the game's state. Each rule reads the level's outcome from `PlayerClass`.
 namespace velkandrum {

@@ -9,11 +9,7 @@
 
 #include "core/Code.h"
 #include "core/Text.h"
-
-namespace engine {
-class Figure;
-struct Services;
-}  // namespace engine
+#include "engine/Forward.h"
 
 namespace velkandrum {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Log.h"
@@ -8,11 +9,6 @@
 #include "engine/system/Clock.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-
-namespace engine {
-class Figure;
-class TextBox;
-}  // namespace engine
 
 /// The engine's names that nearly every screen uses.
 namespace velkandrum {

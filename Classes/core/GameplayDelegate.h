@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "core/Text.h"
+#include "engine/Forward.h"
 #include "engine/base/Geometry.h"
-
-namespace engine {
-struct Services;
-}
 
 namespace velkandrum {
 

@@ -2,9 +2,7 @@
 
 #include <vector>
 
-namespace engine {
-class Random;
-}
+#include "engine/Forward.h"
 
 /// What an item gives when it is opened, and how the shop comes by its items.
 namespace velkandrum {

@@ -6,11 +6,8 @@
 #include <string_view>
 
 #include "core/state/GatewaySettings.h"
+#include "engine/Forward.h"
 #include "engine/system/Clock.h"
-
-namespace engine {
-class Random;
-}
 
 namespace velkandrum {
 

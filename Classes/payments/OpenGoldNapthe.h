@@ -1,10 +1,7 @@
 #pragma once
 
 #include "core/dialogs/ChildDialog.h"
-
-namespace engine {
-struct HttpResponse;
-}
+#include "engine/Forward.h"
 
 namespace velkandrum {
 

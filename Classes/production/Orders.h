@@ -2,11 +2,8 @@
 
 #include <optional>
 
+#include "engine/Forward.h"
 #include "engine/base/Dictionary.h"
-
-namespace engine {
-class Random;
-}
 
 /// The rules of the orders board.
 namespace velkandrum {

@@ -4,12 +4,8 @@
 
 #include "core/ActionDelegate.h"
 #include "core/Figures.h"
+#include "engine/Forward.h"
 #include "town/Grid.h"
-
-namespace engine {
-class TileLayer;
-class TileMap;
-}  // namespace engine
 
 namespace velkandrum {
 

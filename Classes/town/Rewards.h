@@ -4,10 +4,7 @@
 
 #include "core/Time.h"
 #include "core/state/CharObject.h"
-
-namespace engine {
-class Random;
-}
+#include "engine/Forward.h"
 
 /// What the town's video, share and invitation buttons pay, and when each is offered again.
 namespace velkandrum {

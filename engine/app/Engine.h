@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/figure/FigureLibrary.h"
 #include "engine/graphics/BitmapFont.h"
 #include "engine/graphics/DrawList.h"
@@ -16,8 +17,6 @@
 #include "engine/system/Services.h"
 
 namespace engine {
-
-class Application;
 
 /// The stage with all that it needs: the outside world, the caches and the window. There is one at a time.
 /// `scene`, `touchBegan`, `keyReleased`, `textTyped` and the other input come from `Stage`.

@@ -1,9 +1,8 @@
 #pragma once
 
-namespace engine {
+#include "engine/Forward.h"
 
-class Application;
-class Engine;
+namespace engine {
 
 /// Launches the application, then feeds the engine input and time and draws it, until the window is closed or
 /// `Engine::requestQuit` is called. While the window is minimised it sleeps, and wakes only for posted work.

@@ -5,11 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/Forward.h"
 
-class Assets;
-class FrameCache;
-struct FigureDescription;
+namespace engine {
 
 /// The registered figure descriptions, under the names that their files give them.
 class FigureLibrary {

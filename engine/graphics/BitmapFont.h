@@ -7,11 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
-
-class TextureCache;
 
 /// A font of ready-drawn letters, read from a `.fnt` file. Sizes are in canvas units.
 class BitmapFont {

@@ -6,11 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/graphics/SpriteFrame.h"
 
 namespace engine {
-
-class TextureCache;
 
 /// The frames of the loaded sheets, by name. A frame that a sprite shows outlives its sheet's removal.
 class FrameCache {

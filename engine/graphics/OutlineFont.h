@@ -4,11 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Forward.h"
 #include "engine/graphics/Image.h"
 
 namespace engine {
-
-class Assets;
 
 /// A TrueType font, for text that the player types.
 class OutlineFont {

@@ -4,12 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/base/Geometry.h"
 #include "engine/graphics/Image.h"
 
 namespace engine {
-
-class Assets;
 
 /// A part of a texture, in fractions of its size from its top left. Swapping two sides mirrors the picture.
 struct TextureArea {

@@ -3,13 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/base/Geometry.h"
 #include "engine/graphics/Image.h"
 
 namespace engine {
-
-class DrawList;
-class Texture;
 
 /// Bits a pixel. Where the display has no such surface, its default one is used.
 struct SurfaceAttributes {

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/base/Geometry.h"
 
 namespace engine {
-
-class Node;
 
 /// Something that happens to a node over time. It is a value: each run works on its own copy.
 struct Action {

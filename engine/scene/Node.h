@@ -6,14 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/base/Transform.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Action.h"
 
 namespace engine {
-
-class DrawList;
-class Stage;
 
 /// The one way to make a node: constructs it, then runs its `init`.
 template <class T, class... Args>

@@ -1,14 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/base/Geometry.h"
 
 namespace engine {
-
-class Assets;
-class FigureLibrary;
-class FontCache;
-class FrameCache;
-class TextureCache;
 
 /// What nodes load from as they are made, and the window that a layer fills. The running engine lends its own.
 struct Resources {

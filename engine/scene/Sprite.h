@@ -2,11 +2,10 @@
 
 #include <string_view>
 
+#include "engine/Forward.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-struct SpriteFrame;
 
 /// Shows one frame of a loaded sheet, centred in the content box. It is anchored at its centre.
 class Sprite : public Node {

@@ -3,11 +3,10 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/system/Http.h"
 
 namespace engine {
-
-class MainQueue;
 
 /// HTTP and HTTPS through libcurl, one request at a time, on a thread that the first request starts.
 /// Certificates are verified, and redirects are never followed: a request's body goes to its URL and nowhere else.

@@ -2,11 +2,10 @@
 
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/system/Audio.h"
 
 namespace engine {
-
-class Assets;
 
 /// Sound through SDL_mixer. The device is opened at first use; without one, everything is silently left out.
 /// A file that is missing or cannot be decoded is logged as an error, once, and plays as silence.

@@ -9,11 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/base/Error.h"
 
 namespace engine {
-
-class File;
 
 /// A file that is there but is none to read: a pipe, a device, or one far larger than the program ever writes.
 class UnusableFile : public Error {

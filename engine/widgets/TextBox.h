@@ -3,12 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Forward.h"
 #include "engine/scene/Responder.h"
 
 namespace engine {
-
-class OutlineFont;
-class Texture;
 
 /// One line of UTF-8 text that the player edits at its end, on a nine-slice background. It is anchored at its centre.
 /// A tap starts the editing; return, the back key or a touch elsewhere ends it.

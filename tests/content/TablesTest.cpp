@@ -25,8 +25,6 @@ using testing::Ge;
 using testing::Le;
 
 constexpr int lastLevel = 30;
-constexpr int factoryKind = 5;
-constexpr int tradingPostKind = 12;
 
 std::string text(Row row, const char* attribute) {
     return row.attribute(attribute).as_string();
@@ -47,8 +45,8 @@ bool isProduct(Row good) {
 
 /// The kind of building that makes a good other than a crop.
 int makerOf(Row good) {
-    if (isProduct(good)) return factoryKind;
-    return number(good, "type") == 3 ? tradingPostKind : number(good, "id") - 4;
+    if (isProduct(good)) return BuildingKind::factory;
+    return number(good, "type") == 3 ? BuildingKind::tradingPost : number(good, "id") - 4;
 }
 
 /// How many of each good a product takes.

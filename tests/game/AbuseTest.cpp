@@ -41,6 +41,12 @@ void saveVersion(Game& game, int version) {
     game.root().saveTown();
 }
 
+/// The save files as that version leaves them.
+Files savedVersion(Game& game, int version) {
+    saveVersion(game, version);
+    return filesIn(game.outside.saves);
+}
+
 [[noreturn]] void saveUntilKilled(Game& game) {
     while (true) {
         saveVersion(game, 1);
@@ -148,10 +154,8 @@ TEST_P(Abuse, RandomInputBreaksNothingAndNeverStrandsThePlayer) {
 
 TEST_P(Abuse, AKillWhileSavingLeavesEachFileOldOrNew) {
     game.enterTown();
-    saveVersion(game, 1);
-    const Files older = filesIn(game.outside.saves);
-    saveVersion(game, 2);
-    const Files newer = filesIn(game.outside.saves);
+    const Files older = savedVersion(game, 1);
+    const Files newer = savedVersion(game, 2);
 
     for (int round = rounds(48, 1000); round > 0 && !HasFailure(); --round) {
         const pid_t saver = fork();
@@ -169,10 +173,8 @@ TEST_P(Abuse, AKillWhileSavingLeavesEachFileOldOrNew) {
 
 TEST_P(Abuse, AFullDiskLeavesEachFileOldOrNew) {
     game.enterTown();
-    saveVersion(game, 2);
-    const Files newer = filesIn(game.outside.saves);
-    saveVersion(game, 1);
-    const Files older = filesIn(game.outside.saves);
+    const Files newer = savedVersion(game, 2);
+    const Files older = savedVersion(game, 1);
 
     game.outside.log.expectError("Cannot write");
     {

@@ -1,4 +1,5 @@
 #include "tests/game/Farmer.h"
+#include "tests/support/ShippedIds.h"
 
 namespace velkandrum {
 namespace {
@@ -7,8 +8,6 @@ using Playthrough = GameTest;
 
 TEST_F(Playthrough, ANewPlayerReachesLevelTenByTouchAlone) {
     constexpr UnixTime minute = 60;
-    constexpr int smallPouch = 1;
-    constexpr int corn = 2;
 
     game.enterTown();
     const UnixTime start = game.outside.clock.now();
@@ -24,8 +23,8 @@ TEST_F(Playthrough, ANewPlayerReachesLevelTenByTouchAlone) {
         return game.character().lv >= level;
     };
 
-    farmer.visitTheBag(smallPouch, corn);
-    EXPECT_EQ(game.item(smallPouch).count, 4);
+    farmer.visitTheBag(items::smallPouch, goods::corn);
+    EXPECT_EQ(game.item(items::smallPouch).count, 4);
     EXPECT_GT(game.character().gold, 3000);
     ASSERT_TRUE(playToLevel(2, 5 * minute));
 

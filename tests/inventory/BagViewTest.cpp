@@ -3,6 +3,7 @@
 #include "inventory/BagView.h"
 #include "inventory/BagViewGo.h"
 #include "tests/support/Game.h"
+#include "tests/support/ShippedIds.h"
 
 namespace velkandrum {
 namespace {
@@ -11,11 +12,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
-constexpr int wheat = 1;
-constexpr int corn = 2;
-constexpr int bread = 19;
-constexpr int smallPouch = 1;
-constexpr int paperBag = 7;
+using namespace goods;
+using namespace items;
 
 class Bag : public GameTest {
 protected:

@@ -4,12 +4,13 @@
 #include "inventory/ShopView.h"
 #include "inventory/ShopViewGo.h"
 #include "tests/support/Game.h"
+#include "tests/support/ShippedIds.h"
 
 namespace velkandrum {
 namespace {
 
-constexpr int pouch = 1;
-constexpr int basket = 2;
+using namespace items;
+
 constexpr int firstPurchase = 4;
 
 class Shop : public GameTest {
@@ -40,25 +41,25 @@ TEST_F(Shop, ADueRenewalIsFreeAndItsStockSurvivesACrash) {
     const auto offerOf = [this](int id) {
         return std::tie(game.item(id).countshop, game.item(id).pricem, game.item(id).ism);
     };
-    EXPECT_EQ(offerOf(pouch), std::tuple(4, 25, true));
+    EXPECT_EQ(offerOf(smallPouch), std::tuple(4, 25, true));
     EXPECT_EQ(offerOf(basket), std::tuple(2, 3000, false));
     EXPECT_EQ(game.character().money, 100);
 }
 
 TEST_F(Shop, APurchaseIsLimitedByTheBalanceAndReachesAnAchievement) {
     open({.money = 75});
-    game.tapRow(pouch);
+    game.tapRow(smallPouch);
     for (int press = 0; press < 3; ++press) game.tapButton(frames::plusButton);
     EXPECT_FALSE(game.button(Text::Buy).isEnabled());
     game.tapButton(frames::minusButton);
     game.tapButton(Text::Buy);
-    EXPECT_TRUE(game.shows(game.text(Text::Bought) + " 3 " + game.item(pouch).name));
+    EXPECT_TRUE(game.shows(game.text(Text::Bought) + " 3 " + game.item(smallPouch).name));
     EXPECT_EQ(stockCounter("3/6").color(), colors::green);
 
     game.crashAndRestart();
     EXPECT_EQ(game.character().money, 0);
-    EXPECT_EQ(game.item(pouch).count, 8);
-    EXPECT_EQ(game.item(pouch).countshop, 1);
+    EXPECT_EQ(game.item(smallPouch).count, 8);
+    EXPECT_EQ(game.item(smallPouch).countshop, 1);
     EXPECT_TRUE(game.player().archis.find(firstPurchase)->isok);
 }
 
@@ -101,13 +102,13 @@ TEST_F(Shop, ARenewalUnderTheConfirmationWakesNothingAndTheConfirmedOneIsStillPa
     game.tapButton(Text::Refresh);
     scriptTheUsualStock();
     skipToTheRenewal();
-    game.tapRow(pouch);
+    game.tapRow(smallPouch);
     EXPECT_EQ(game.find<ShopViewGo>(), nullptr);
 
     scriptTheUsualStock();
     game.tapButton(Text::Ok);
     EXPECT_EQ(game.character().money, 25);
-    EXPECT_TRUE(game.row(pouch).button->isEnabled());
+    EXPECT_TRUE(game.row(smallPouch).button->isEnabled());
 }
 
 TEST_F(Shop, ARenewalUnderTheQuantityDialogVoidsAnOfferThatChanged) {
@@ -127,7 +128,7 @@ TEST_F(Shop, ARenewalUnderTheQuantityDialogVoidsAnOfferThatChanged) {
         SCOPED_TRACE(each.what);
         scriptTheUsualStock();
         skipToTheRenewal();
-        game.tapRow(pouch);
+        game.tapRow(smallPouch);
         game.tapButton(frames::plusButton);
 
         game.outside.random.script(each.draws);

@@ -4,23 +4,9 @@
 #include "core/widgets/Colors.h"
 #include "core/widgets/ListApp.h"
 #include "tests/support/RecordingTown.h"
+#include "tests/support/ShippedIds.h"
 
 namespace velkandrum {
-
-/// Ids of the shipped goods table.
-namespace goods {
-inline constexpr int wheat = 1;
-inline constexpr int corn = 2;
-inline constexpr int tomato = 4;
-inline constexpr int egg = 11;
-inline constexpr int milk = 12;
-inline constexpr int tea = 16;
-inline constexpr int spices = 17;
-inline constexpr int bread = 19;
-inline constexpr int pizza = 22;
-inline constexpr int cheese = 26;
-inline constexpr int unknown = 99;
-}  // namespace goods
 
 /// Writes an order of these goods and amounts into that row of the board.
 inline QuestObjectOpen& setOrder(PlayerClass& player, int id, const std::vector<std::pair<int, int>>& needs) {

@@ -12,11 +12,8 @@
 #include "core/app/AppDelegate.h"
 #include "core/state/PlayerClass.h"
 #include "core/storage/SaveKind.h"
+#include "engine/Forward.h"
 #include "tests/support/Fakes.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace velkandrum {
 

@@ -16,9 +16,9 @@ class Crops : public TownTest {
 protected:
     void plantWheat(int growingTime) {
         game.enterTown();
-        game.good(wheat).timethuhoach = growingTime;
+        game.good(goods::wheat).timethuhoach = growingTime;
         game.tap(plot(2));
-        game.tapRow(wheat);
+        game.tapRow(goods::wheat);
     }
 
     /// Plays one tick with that many seconds left, and gives what the field then shows.
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(Crops, GrowInThreeStagesAndTheirHarvestSurvivesACrash) {
     plantWheat(61);
-    const int stock = game.good(wheat).count;
+    const int stock = game.good(goods::wheat).count;
     EXPECT_THAT(picturesWithLeft(30), ElementsAre("heroicon1_1.png"));
     EXPECT_THAT(picturesWithLeft(29), ElementsAre("heroicon1_2.png"));
     EXPECT_EQ(game.outside.audio.effects.back(), sound::growth);
@@ -41,7 +41,7 @@ TEST_F(Crops, GrowInThreeStagesAndTheirHarvestSurvivesACrash) {
     game.tap(plot(2));
     EXPECT_THAT(game.pictures(&plot(2)), IsEmpty());
     game.crashAndRestart();
-    EXPECT_EQ(game.good(wheat).count, stock + 5);
+    EXPECT_EQ(game.good(goods::wheat).count, stock + 5);
     EXPECT_EQ(plot(2).hoid, 0);
 }
 

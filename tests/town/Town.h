@@ -5,12 +5,12 @@
 #include "core/state/BuildingKind.h"
 #include "tests/support/FreeGround.h"
 #include "tests/support/Game.h"
+#include "tests/support/ShippedIds.h"
 #include "town/Grid.h"
 
 namespace velkandrum {
 
-// Ids of the shipped tables.
-inline constexpr int wheat = 1;
+// Ids of the shipped building kinds.
 inline constexpr int flowerBed = 20;
 inline constexpr int bramble = 16;
 

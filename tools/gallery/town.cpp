@@ -26,7 +26,7 @@ void crops(Game& game) {
 }
 
 void seeds(Game& game) {
-    game.enterTown({.level = 30, .goods = {{wheat, 12'345}, {9, 7}, {10, 99'999}}});
+    game.enterTown({.level = 30, .goods = {{goods::wheat, 12'345}, {9, 7}, {10, 99'999}}});
     game.tap(game.cell(BuildingKind::field, 2));
 }
 

@@ -16,12 +16,8 @@
 #include "adventure/level/MapMoveObject.h"
 #include "adventure/level/MapXoayObject.h"
 #include "adventure/level/MapXuObject.h"
+#include "engine/Forward.h"
 #include "engine/figure/Figure.h"
-
-namespace engine {
-struct MapObject;
-class TileMap;
-}  // namespace engine
 
 namespace velkandrum {
 

@@ -4,10 +4,7 @@
 #include <optional>
 
 #include "core/state/GatewaySettings.h"
-
-namespace engine {
-class Assets;
-}
+#include "engine/Forward.h"
 
 namespace velkandrum {
 

@@ -6,6 +6,7 @@
 #include "payments/OpenGold.h"
 #include "payments/OpenGoldNapthe.h"
 #include "tests/support/PaymentSteps.h"
+#include "tests/support/ShippedIds.h"
 #include "tests/town/Town.h"
 #include "town/HouseView.h"
 #include "town/city.h"
@@ -14,9 +15,6 @@ namespace velkandrum {
 namespace {
 
 using namespace payments;
-
-constexpr int corn = 2;
-constexpr int pouch = 1;
 
 /// Something open over a screen or a dialog, whose own input switch is then wrongly put back on.
 struct Case {
@@ -63,9 +61,9 @@ TEST(DialogStack, OnlyWhatIsInFrontIsTouchedThoughTheInputBeneathIsSwitchedOn) {
     const std::array cases{
         Case{"the bag under its quantity dialog",
              [](Game& game) {
-                 game.enterTown({.goods = {{corn, 3}}});
+                 game.enterTown({.goods = {{goods::corn, 3}}});
                  game.tapBuilding(BuildingKind::barn);
-                 game.tapRow(corn);
+                 game.tapRow(goods::corn);
                  shown<BagView>(game).setEnable(true);
              },
              [](Game& game) { game.tapButton(Text::TabFactoryGoods); },
@@ -73,7 +71,7 @@ TEST(DialogStack, OnlyWhatIsInFrontIsTouchedThoughTheInputBeneathIsSwitchedOn) {
         Case{"the shop under its quantity dialog",
              [](Game& game) {
                  openShop(game);
-                 game.tapRow(pouch);
+                 game.tapRow(items::smallPouch);
                  shown<ShopView>(game).setEnable(true);
              },
              [](Game& game) { game.tapButton(Text::Refresh); },
@@ -84,7 +82,7 @@ TEST(DialogStack, OnlyWhatIsInFrontIsTouchedThoughTheInputBeneathIsSwitchedOn) {
                  game.tapButton(Text::Refresh);
                  shown<ShopView>(game).setEnable(true);
              },
-             [](Game& game) { game.tapRow(pouch); },
+             [](Game& game) { game.tapRow(items::smallPouch); },
              [](const Game& game) { return game.find<ShopViewGo>() != nullptr; }},
         Case{"the shop as it closes",
              [](Game& game) {
