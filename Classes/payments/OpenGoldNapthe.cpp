@@ -4,6 +4,7 @@
 
 #include "core/FrameNames.h"
 #include "core/GameplayDelegate.h"
+#include "core/Layers.h"
 #include "core/Time.h"
 #include "core/state/PlayerClass.h"
 #include "core/widgets/Labels.h"
@@ -69,7 +70,7 @@ void OpenGoldNapthe::menuNap1Callback() {
     if (!checkName(serialBox->text())) return refuse(*serialBox, Text::SerialLength);
 
     setEnable(false);
-    spinner = &addPicture(panel, frames::busySign, {212.5, 210}, {.z = 300});
+    spinner = &addPicture(panel, frames::busySign, {212.5, 210}, {.z = layer::busySign});
     // Nothing can be touched until the gateway answers.
     spinner->setModal(true);
     spin(*spinner);

@@ -5,6 +5,7 @@
 #include "core/Canvas.h"
 #include "core/Diagnostics.h"
 #include "core/FrameNames.h"
+#include "core/Layers.h"
 #include "core/StorePack.h"
 #include "core/app/loading.h"
 #include "core/app/menu.h"
@@ -24,9 +25,6 @@ namespace {
 constexpr int busySignTag = 123;
 constexpr int toastTag = 234;
 constexpr int bannerTag = 300;
-
-constexpr int popUpZ = 500;
-constexpr int toastZ = 1000;
 
 }  // namespace
 
@@ -120,13 +118,13 @@ Vec2 GameControl::getPointScale(Vec2 windowPoint) const {
 
 void GameControl::openMessage(std::string_view text) {
     removeChildByTag(toastTag);
-    Sprite& toast = addPicture(*this, "bgmessage.png", placeOf({400, 420}), {.z = toastZ, .tag = toastTag});
+    Sprite& toast = addPicture(*this, "bgmessage.png", placeOf({400, 420}), {.z = layer::toast, .tag = toastTag});
     addLabel(toast, text, {300, 35}, {.scale = 0.7F, .color = Color{255, 186, 0}, .lineWidth = 570 / 0.7F});
     toast.run(action::sequence(action::delay(4), action::call([&toast] { movefinish2(toast); })));
 }
 
 void GameControl::setHoGet(int goodId, int amount, int index, int count) {
-    addChild(create<DialogItemGet>(), popUpZ).setDialog(goodId, amount, index, count, {pointScaleX, pointScaleY});
+    addChild(create<DialogItemGet>(), layer::popUp).setDialog(goodId, amount, index, count, {pointScaleX, pointScaleY});
 }
 
 int GameControl::checkArchi(int id) {
@@ -144,13 +142,14 @@ void GameControl::openArchi(int id) {
     if (!achievement) return;
 
     removeChildByTag(bannerTag);
-    DialogSuccess& banner = addChild(create<DialogSuccess>(), popUpZ, bannerTag);
+    DialogSuccess& banner = addChild(create<DialogSuccess>(), layer::popUp, bannerTag);
     banner.setPosition(placeOf({0, 0}));
     banner.setDialog(*achievement);
 }
 
 void GameControl::addLoading() {
-    Sprite& sign = addPicture(*this, frames::busySign, placeOf(canvas::center), {.z = 300, .tag = busySignTag});
+    Sprite& sign =
+        addPicture(*this, frames::busySign, placeOf(canvas::center), {.z = layer::busySign, .tag = busySignTag});
     // Nothing can be touched while the game is busy.
     sign.setModal(true);
     spin(sign);

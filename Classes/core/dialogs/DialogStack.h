@@ -8,19 +8,12 @@
 
 #include "core/Code.h"
 #include "core/EngineNames.h"
+#include "core/Layers.h"
 #include "core/Sound.h"
 
 namespace velkandrum {
 
 class PlayerClass;
-
-/// The z orders at which screens and dialogs show dialogs over themselves, back to front.
-namespace layer {
-inline constexpr int dialog = 500;    ///< Most dialogs, and a dialog's child.
-inline constexpr int raised = 800;    ///< The settings, the payments and the cup tiers.
-inline constexpr int front = 1000;    ///< The name dialog, the building shop and the card form.
-inline constexpr int message = 2000;  ///< The message dialog, over every other.
-}  // namespace layer
 
 /// Where a dialog stands in its owner, and the sound that it opens with.
 struct DialogPlace {
