@@ -25,13 +25,15 @@ public:
     virtual const std::string& getText(Text id) const = 0;
     virtual void openMessage(std::string_view text) = 0;
     virtual int getExp(int level) const = 0;
-    virtual const engine::Services& outside() const = 0;
     virtual std::shared_ptr<engine::Figure> getAnimationDelegate(int kind, int type, float x, float y) = 0;
     virtual void setHoGet(int goodId, int amount, int index, int count) = 0;
 
     /// Opens the message dialog above all others: a notice, or with `twoButtons` a confirmation.
     virtual void viewDialog(Question type, int value, std::string_view text, bool twoButtons) = 0;
 
+    // Beyond the town's own operations, which keep their order.
+    /// The clock, the random source, the network and the rest of the outside world.
+    virtual const engine::Services& outside() const = 0;
     /// The root, for what may outlast the town. Empty where there is none.
     virtual std::weak_ptr<GameplayDelegate> root() const { return {}; }
 

@@ -28,8 +28,6 @@ class GameplayDelegate {
 public:
     /// The experience needed to leave `level`.
     virtual int getExp(int level) const = 0;
-    /// The clock, the random source, the network and the rest of the outside world.
-    virtual const engine::Services& outside() const = 0;
     /// Empty for an id outside the table. The text lasts until the language changes.
     virtual const std::string& getText(Text id) const = 0;
     /// A window point as a canvas point.
@@ -64,6 +62,9 @@ public:
     virtual void openMessage(std::string_view text) = 0;
     virtual void displayLucchien(int, int) = 0;
 
+    // Beyond the root's own operations, which keep their order.
+    /// The clock, the random source, the network and the rest of the outside world.
+    virtual const engine::Services& outside() const = 0;
     /// Lives as long as the root, for what may outlast every screen, such as an answer from the network.
     virtual std::weak_ptr<GameplayDelegate> weakRoot() = 0;
     /// Credits a card charge that the gateway confirmed after its form had gone, saves it and tells the player.
