@@ -3,7 +3,9 @@
 #   core/app  >  town  >  production, inventory, payments, adventure  >  the rest of core, Constants  >  engine/app  >  engine
 # A file may include its own floor and those below it. The four dialog folders share a floor but never include each
 # other: each reaches the others only through the town. Only the engine includes SDL or libcurl. Tests, tools and bench
-# may include anything.
+# may include anything. Both forms of include are read: one in angle brackets is the game's when it starts from a
+# floor's folder or from `Classes/` (both `Classes/` and the source root are include directories), and the system's or
+# a library's otherwise.
 # Usage: scripts/floors.sh [SOURCE ROOT]
 set -euo pipefail
 cd "${1:-$(dirname "$(realpath "$0")")/..}"
@@ -30,6 +32,20 @@ rooted() {
     esac
 }
 
+# Usage: ours INCLUDED. Whether an include in angle brackets names the game's own file rather than one of the system's
+# or a library's.
+ours() {
+    case $1 in
+        core/* | town/* | production/* | inventory/* | payments/* | adventure/* | Constants/* | engine/* | Classes/*) ;;
+        *) return 1 ;;
+    esac
+}
+
+quoted='#[[:space:]]*include[[:space:]]*"([^"]+)"'
+angled='#[[:space:]]*include[[:space:]]*<([^>]+)>'
+# The files read: sources, headers and their inline parts, and the header that CMake fills in.
+sources=(-name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.inl' -o -name '*.h.in')
+
 faults=0
 fault() {
     printf '%s: %s\n' "$1" "$2" >&2
@@ -39,19 +55,25 @@ fault() {
 while IFS=: read -r file line text; do
     floor "$file"
     own_rank=$rank own_room=$room
-    if [[ $text =~ \#[[:space:]]*include[[:space:]]*\<(SDL|curl/) ]]; then
-        [[ $own_room == engine* ]] || fault "$file:$line" "only the engine includes SDL or libcurl"
+    if [[ $text =~ $quoted ]]; then
+        included=${BASH_REMATCH[1]} named="\"$included\""
+    elif [[ $text =~ $angled ]]; then
+        included=${BASH_REMATCH[1]} named="<$included>"
+        if [[ $included == SDL* || $included == curl/* ]]; then
+            [[ $own_room == engine* ]] || fault "$file:$line" "only the engine includes SDL or libcurl"
+            continue
+        fi
+        ours "$included" || continue
+    else
         continue
     fi
-    [[ $text =~ \#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
-    included=${BASH_REMATCH[1]}
     floor "$(rooted "$included")"
     if ((rank < 0)); then
-        fault "$file:$line" "\"$included\" is on no floor: name it from Classes/ or from the source root"
+        fault "$file:$line" "$named is on no floor: name it from Classes/ or from the source root"
     elif [[ $room != "$own_room" ]] && ((rank >= own_rank)); then
-        fault "$file:$line" "$own_room includes \"$included\", of $room, which is not below it"
+        fault "$file:$line" "$own_room includes $named, of $room, which is not below it"
     fi
-done < <(find Classes engine -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) -print0 |
+done < <(find Classes engine -type f \( "${sources[@]}" \) -print0 |
     xargs -0 grep -Hn '^[[:space:]]*#[[:space:]]*include' || true)
 
 if ((faults > 0)); then
