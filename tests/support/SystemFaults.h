@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace fakes {
+
+/// While it lives, the system's calls on the files of one folder fail as a failing disk, or a phone short of memory,
+/// would have them fail. The calls are the C library's own, taken over in the test program, so the code under test
+/// meets the failure where it makes the call. One may live at a time.
+class SystemFaults {
+public:
+    explicit SystemFaults(const std::filesystem::path& folder);
+    SystemFaults(const SystemFaults&) = delete;
+    SystemFaults& operator=(const SystemFaults&) = delete;
+    ~SystemFaults();
+
+    /// The next `count` renames onto a name in the folder that begins with `start` fail with EIO.
+    void failRenames(int count, std::string start = {});
+    /// Each read of the file of that name in the folder fails with EIO.
+    void failReads(std::string name);
+    /// Each time the file of that name in the folder is about to be read, memory runs out for the buffer: the first
+    /// allocation at least as large as the file fails.
+    void starveReads(std::string name);
+
+    int failedRenames() const;
+    /// Reads failed and buffers refused.
+    int failedReads() const;
+};
+
+}  // namespace fakes
