@@ -35,15 +35,15 @@ public:
     }
 };
 
-[[noreturn]] void refuse(File::Refusal refusal) {
-    throw std::system_error(static_cast<int>(refusal), File::refusals());
-}
-
 }  // namespace
 
 const std::error_category& File::refusals() {
     static const RefusalCategory category;
     return category;
+}
+
+void File::refuse(Refusal refusal) {
+    throw std::system_error(static_cast<int>(refusal), refusals());
 }
 
 File::File(int descriptor, std::filesystem::path path) : descriptor(descriptor), path(std::move(path)) {}
@@ -68,7 +68,6 @@ File File::createUnique(const std::filesystem::path& stem) {
 std::string File::readAll() const {
     struct stat status {};
     checked([&] { return fstat(descriptor, &status); });
-    if (S_ISDIR(status.st_mode)) throw std::system_error(EISDIR, std::generic_category());
     if (!S_ISREG(status.st_mode)) refuse(Refusal::NotRegular);
     const auto size = static_cast<std::size_t>(status.st_size);
     if (size > maxReadBytes) refuse(Refusal::TooLarge);

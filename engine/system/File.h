@@ -16,6 +16,8 @@ public:
 
     enum class Refusal { NotRegular = 1, TooLarge };
     static const std::error_category& refusals();
+    /// Throws that refusal.
+    [[noreturn]] static void refuse(Refusal refusal);
 
     /// Opens for reading. A pipe opens at once, to be refused by `readAll`.
     static File open(const std::filesystem::path& path);
@@ -29,7 +31,7 @@ public:
 
     const std::filesystem::path& getPath() const { return path; }
 
-    /// Reads only a regular file of up to `maxReadBytes`.
+    /// Reads only a regular file of up to `maxReadBytes`; a folder is refused as no regular file.
     std::string readAll() const;
     void write(std::string_view content) const;
 

@@ -1,11 +1,13 @@
 #include "engine/system/WritableFolder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Error.h"
@@ -33,10 +35,33 @@ std::system_error lastSystemError() {
     return {errno, std::generic_category()};
 }
 
+/// Far more than the journal of a change of every file.
+constexpr std::uintmax_t maxJournalBytes = 64 << 10;
+
+constexpr std::string_view setAsideMark = ".damaged-";
+
 /// A name of a file directly in the folder.
 bool isPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
            name.find('\0') == std::string_view::npos;
+}
+
+/// `NAME.damaged-N`.
+bool isSetAside(std::string_view name) {
+    const std::size_t mark = name.rfind(setAsideMark);
+    if (mark == std::string_view::npos || mark + setAsideMark.size() == name.size()) return false;
+    return std::ranges::all_of(name.substr(mark + setAsideMark.size()), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// A name that a commit may write: one in the folder that is none of the folder's own.
+bool isWritable(std::string_view name) {
+    return isPlainName(name) && name != lockName && name != journalName && !name.starts_with(temporaryPrefix) &&
+           !isSetAside(name);
+}
+
+/// What stands there, not following a link; `not_found` when nothing does.
+fs::file_type typeOf(const fs::path& path) {
+    return fs::symlink_status(path).type();
 }
 
 }  // namespace
@@ -50,10 +75,10 @@ std::optional<std::vector<WritableFolder::Replacement>> WritableFolder::parseJou
 
     std::vector<Replacement> replacements;
     for (std::size_t line = 0; line + 1 < lines.size(); line += 2) {
-        // Only what a commit writes: a temporary and a name, both in this folder.
+        // Only what a commit writes: a temporary and the name of a file that it replaces, both in this folder.
         const std::string_view temporary = lines[line];
         const std::string_view name = lines[line + 1];
-        if (!temporary.starts_with(temporaryPrefix) || !isPlainName(temporary) || !isPlainName(name))
+        if (!temporary.starts_with(temporaryPrefix) || !isPlainName(temporary) || !isWritable(name))
             return std::nullopt;
         replacements.push_back({std::string(temporary), std::string(name)});
     }
@@ -88,11 +113,19 @@ WritableFolder::~WritableFolder() {
     if (lockDescriptor >= 0) close(lockDescriptor);
 }
 
-// The system lets go of the lock when the program ends, however it ends.
+// The system lets go of the lock when the program ends, however it ends. It is held on a regular file in the folder:
+// a link in its place would have it made, or held, elsewhere.
 void WritableFolder::lock() {
     const fs::path path = pathOf(lockName);
-    lockDescriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (const fs::file_type type = typeOf(path); type != fs::file_type::not_found && type != fs::file_type::regular)
+        log::warning("The lock %s is not a regular file: it is kept as %s", path.string(), moveAside(lockName));
+    lockDescriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (lockDescriptor < 0) throw lastSystemError();
+    struct stat status {};
+    if (fstat(lockDescriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(std::exchange(lockDescriptor, -1));
+        throw Error(fmt::format("Cannot hold the lock {}: it is not a regular file", path.string()));
+    }
     if (flock(lockDescriptor, LOCK_EX | LOCK_NB) == 0) return;
     const std::system_error failure = lastSystemError();
     close(std::exchange(lockDescriptor, -1));
@@ -107,7 +140,14 @@ fs::path WritableFolder::pathOf(std::string_view name) const {
 std::optional<std::string> WritableFolder::read(std::string_view name) const {
     if (const auto found = gathered.find(name); found != gathered.end()) return found->second;
     try {
-        if (!fs::exists(fs::symlink_status(pathOf(name)))) return std::nullopt;
+        if (typeOf(pathOf(name)) == fs::file_type::not_found) return std::nullopt;
+        // Nothing else is opened: opening a device may do anything, and a link to nothing cannot be opened at all.
+        std::error_code unresolved;
+        const fs::file_status status = fs::status(pathOf(name), unresolved);
+        if (unresolved && unresolved != std::errc::no_such_file_or_directory &&
+            unresolved != std::errc::too_many_symbolic_link_levels)
+            throw std::system_error(unresolved);
+        if (status.type() != fs::file_type::regular) File::refuse(File::Refusal::NotRegular);
         return File::open(pathOf(name)).readAll();
     } catch (const std::system_error& failure) {
         if (failure.code().category() == File::refusals()) {
@@ -119,19 +159,47 @@ std::optional<std::string> WritableFolder::read(std::string_view name) const {
 
 bool WritableFolder::replace(std::string_view name, std::string_view content) {
     gathered.insert_or_assign(std::string(name), std::string(content));
+    if (const auto found = owed.find(name); found != owed.end()) owed.erase(found);
     hasNews = true;
     return openChanges > 0 || commit();
 }
 
+void WritableFolder::owe(std::string_view name) {
+    owed.emplace(name);
+    hasNews = true;
+}
+
 bool WritableFolder::commit() {
     hasNews = false;
-    if (gathered.empty()) return true;
+    remakeOwed();
+    if (gathered.empty() && owed.empty()) return true;
+    if (!owed.empty()) {
+        log::error("Cannot write %s: %s could not be made, and the change waits for it", folder.string(),
+                   *owed.begin());
+        reportCommit(false);
+        return false;
+    }
 
     const std::optional<std::vector<Replacement>> replacements = writeTemporaries();
     const bool hasWorked = replacements && moveIntoPlace(*replacements);
     if (hasWorked) gathered.clear();
     reportCommit(hasWorked);
     return hasWorked;
+}
+
+// What the remaker replaces joins this commit: it is gathered as within a change, and that change commits nothing of
+// its own when it ends.
+void WritableFolder::remakeOwed() {
+    if (owed.empty() || !remaker) return;
+    ++openChanges;
+    struct Remaking {
+        WritableFolder& folder;
+        ~Remaking() {
+            --folder.openChanges;
+            folder.hasNews = false;
+        }
+    } const remaking{*this};
+    for (const std::string& name : std::vector<std::string>(owed.begin(), owed.end())) remaker(name);
 }
 
 // Until the journal is on the disk the change has not been made, and a failure leaves no trace of it.
@@ -162,8 +230,7 @@ std::optional<std::vector<WritableFolder::Replacement>> WritableFolder::writeTem
 // change.
 bool WritableFolder::moveIntoPlace(const std::vector<Replacement>& replacements) {
     try {
-        for (const Replacement& replacement : replacements)
-            fs::rename(pathOf(replacement.temporary), pathOf(replacement.name));
+        for (const Replacement& replacement : replacements) put(replacement);
         flushFolder();
         fs::remove(pathOf(journalName));
         return true;
@@ -171,6 +238,15 @@ bool WritableFolder::moveIntoPlace(const std::vector<Replacement>& replacements)
         log::error("Cannot finish writing %s: %s", folder.string(), failure.code().message());
         return false;
     }
+}
+
+// A folder in the file's place would stop every commit of it.
+void WritableFolder::put(const Replacement& replacement) {
+    const fs::path temporary = pathOf(replacement.temporary);
+    const fs::path path = pathOf(replacement.name);
+    if (typeOf(path) == fs::file_type::directory)
+        log::warning("%s is a folder: it is kept as %s", path.string(), moveAside(replacement.name));
+    fs::rename(temporary, path);
 }
 
 void WritableFolder::writeJournal(const std::string& text) {
@@ -181,40 +257,91 @@ void WritableFolder::writeJournal(const std::string& text) {
     flushFolder();
 }
 
+WritableFolder::Journal WritableFolder::readJournal() const {
+    const fs::path journal = pathOf(journalName);
+    if (typeOf(journal) != fs::file_type::regular) return {.replacements = {}, .fault = "it is not a regular file"};
+    if (fs::file_size(journal) > maxJournalBytes) return {.replacements = {}, .fault = "it is far too large"};
+    std::optional<std::vector<Replacement>> replacements;
+    try {
+        replacements = parseJournal(File::open(journal).readAll());
+    } catch (const std::system_error& failure) {
+        if (failure.code().category() != File::refusals()) throw;
+        return {.replacements = {}, .fault = failure.code().message()};
+    }
+    if (!replacements) return {.replacements = {}, .fault = "it names what no commit writes"};
+    for (const Replacement& replacement : *replacements) {
+        const fs::file_type type = typeOf(pathOf(replacement.temporary));
+        if (type != fs::file_type::not_found && type != fs::file_type::regular)
+            return {.replacements = {}, .fault = fmt::format("{} is not a regular file", replacement.temporary)};
+    }
+    return {.replacements = std::move(*replacements), .fault = {}};
+}
+
+// A journal that no commit wrote is kept aside, and nothing that it names is touched.
 void WritableFolder::carryThroughJournal() {
     const fs::path journal = pathOf(journalName);
-    if (!fs::exists(fs::symlink_status(journal))) return;
-    if (const auto replacements = parseJournal(File::open(journal).readAll())) {
-        for (const Replacement& replacement : *replacements) {
-            const fs::path temporary = pathOf(replacement.temporary);
-            if (fs::exists(fs::symlink_status(temporary))) fs::rename(temporary, pathOf(replacement.name));
-        }
-        flushFolder();
+    if (typeOf(journal) == fs::file_type::not_found) return;
+    const Journal read = readJournal();
+    if (!read.fault.empty()) {
+        log::warning("The journal %s is none that a commit writes (%s): it is kept as %s and not carried out",
+                     journal.string(), read.fault, moveAside(journalName));
+        return;
     }
+    for (const Replacement& replacement : read.replacements) {
+        // One that is missing was moved into place before the change was cut short.
+        if (typeOf(pathOf(replacement.temporary)) != fs::file_type::not_found) put(replacement);
+    }
+    flushFolder();
     fs::remove(journal);
+}
+
+std::string WritableFolder::unusedNameFor(std::string_view name) const {
+    for (int number = 1;; ++number) {
+        std::string newName = fmt::format("{}{}{}", name, setAsideMark, number);
+        if (typeOf(pathOf(newName)) == fs::file_type::not_found) return newName;
+    }
 }
 
 std::string WritableFolder::setAside(std::string_view name) {
     try {
-        for (int number = 1;; ++number) {
-            std::string newName = fmt::format("{}.damaged-{}", name, number);
-            if (fs::exists(fs::symlink_status(pathOf(newName)))) continue;
-            // A second name leaves no gap before the file is replaced; not every file system offers one.
-            std::error_code unlinkable;
-            fs::create_hard_link(pathOf(name), pathOf(newName), unlinkable);
-            if (unlinkable) fs::rename(pathOf(name), pathOf(newName));
-            flushFolder();
-            return newName;
-        }
+        std::string newName = unusedNameFor(name);
+        // A second name leaves no gap before the file is replaced; not every file system offers one, nor can a folder
+        // have one.
+        std::error_code unlinkable;
+        fs::create_hard_link(pathOf(name), pathOf(newName), unlinkable);
+        if (unlinkable) fs::rename(pathOf(name), pathOf(newName));
+        flushFolder();
+        return newName;
     } catch (const std::system_error& failure) {
         fail("set aside", pathOf(name), failure);
     }
 }
 
+std::string WritableFolder::moveAside(std::string_view name) {
+    std::string newName = unusedNameFor(name);
+    fs::rename(pathOf(name), pathOf(newName));
+    flushFolder();
+    return newName;
+}
+
+// While a journal stands, what it names is the change itself, made but not yet in place, and stays until a commit or a
+// start has carried it through.
 void WritableFolder::removeTemporaries() const {
+    std::vector<std::string> named;
+    try {
+        if (typeOf(pathOf(journalName)) != fs::file_type::not_found) {
+            const Journal journal = readJournal();
+            if (!journal.fault.empty()) return;
+            for (const Replacement& replacement : journal.replacements) named.push_back(replacement.temporary);
+        }
+    } catch (const std::system_error&) {
+        return;  // Nothing is known to be free.
+    }
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
-        if (entry.path().filename().string().starts_with(temporaryPrefix)) fs::remove(entry.path(), ignored);
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(temporaryPrefix) && std::ranges::find(named, name) == named.end())
+            fs::remove(entry.path(), ignored);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,9 @@ public:
 };
 
 /// The one folder that the program writes to, held by one program at a time. A file in it is always its old self or
-/// its new self, whole, and the files of one change are all old or all new.
+/// its new self, whole, and the files of one change are all old or all new. What stands in the folder in the place of
+/// its own files (the lock, the journal of a change and its temporaries) that it did not write is set aside, never
+/// followed or carried out, and never stops it from being opened.
 class WritableFolder {
 public:
     /// While one of these lives, replacements are gathered rather than written; when the last one ends, what was
@@ -47,11 +50,20 @@ public:
     std::filesystem::path pathOf(std::string_view name) const;
 
     /// The gathered content, if there is any. Nothing when there is no such file. Throws an `UnusableFile` for one
-    /// that is none to read, and an `Error` when there is one that cannot be read.
+    /// that is none to read (a folder, a pipe, a device, a link to nothing, one far too large), and an `Error` when
+    /// there is one that cannot be read.
     std::optional<std::string> read(std::string_view name) const;
 
     /// Within a change, gathers the content and gives true. Otherwise commits it alone, and gives whether that worked.
     bool replace(std::string_view name, std::string_view content);
+
+    /// The new content of a file that belongs to the change could not be made. Until it is replaced nothing is
+    /// committed, so that the disk never holds part of a change: each commit first asks the remaker for it, and fails
+    /// while it is still owed. What was gathered waits meanwhile.
+    void owe(std::string_view name);
+
+    /// Called at the start of a commit for each owed file, to replace it if it can.
+    void setRemaker(std::function<void(std::string_view name)> remaker) { this->remaker = std::move(remaker); }
 
     /// Writes what has been gathered, at once, and returns once it is on the disk. A failure is logged as an error
     /// and leaves every file of the change as it was; the change stays gathered, and goes with the next commit.
@@ -60,8 +72,8 @@ public:
     /// Called after every commit that had something to write, with whether it worked.
     void setCommitListener(std::function<void(bool)> listener) { commitListener = std::move(listener); }
 
-    /// Keeps the file under a name that no file has as well, and returns that name. Where the system allows, the file
-    /// keeps its own name too until it is replaced. Throws an `Error` when it cannot.
+    /// Keeps the file under a name that no file has as well, `NAME.damaged-N`, and returns that name. Where the system
+    /// allows, the file keeps its own name too until it is replaced. Throws an `Error` when it cannot.
     std::string setAside(std::string_view name);
 
     /// How long all the replacements so far have waited for the disk.
@@ -73,15 +85,25 @@ private:
         std::string temporary;
         std::string name;
     };
+    /// The replacements that a journal names, or why it is none that a commit writes.
+    struct Journal {
+        std::vector<Replacement> replacements;
+        std::string fault;
+    };
     static std::optional<std::vector<Replacement>> parseJournal(std::string_view text);
     static std::string journalOf(const std::vector<Replacement>& replacements);
 
+    void remakeOwed();
     std::optional<std::vector<Replacement>> writeTemporaries();
     bool moveIntoPlace(const std::vector<Replacement>& replacements);
+    void put(const Replacement& replacement);
     void lock();
+    Journal readJournal() const;
     void carryThroughJournal();
     void writeJournal(const std::string& text);
     void removeTemporaries() const;
+    std::string unusedNameFor(std::string_view name) const;
+    std::string moveAside(std::string_view name);
     void flush(const File& file);
     void flushFolder();
     void reportCommit(bool hasWorked) const;
@@ -91,9 +113,11 @@ private:
     std::chrono::nanoseconds flushTime{};
     int openChanges = 0;
     std::map<std::string, std::string, std::less<>> gathered;
+    std::set<std::string, std::less<>> owed;
     /// Something was gathered since the last commit.
     bool hasNews = false;
     std::function<void(bool)> commitListener;
+    std::function<void(std::string_view)> remaker;
 };
 
 }  // namespace engine

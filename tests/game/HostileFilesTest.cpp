@@ -2,8 +2,11 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include "engine/system/WritableFolder.h"
 #include "tests/support/ScarceMemory.h"
+#include "tests/support/ThrowsErrorNaming.h"
 #include "tests/support/Towns.h"
 
 namespace velkandrum {
@@ -72,6 +75,74 @@ TEST_F(HostileFiles, WhatIsNoSaveIsSetAsideAndNothingIsLost) {
     }
 }
 
+TEST_F(HostileFiles, WhatStandsInTheFolderInPlaceOfAFileNeverStopsAStart) {
+    const fs::path saves = game.outside.saves.path();
+    const fs::path outside = saves.parent_path() / (saves.filename().string() + "-outside");
+    const std::string characters = saveNameOf(SaveKind::Characters, 1);
+    const auto journal = [&](std::string_view temporary, std::string_view name) {
+        game.outside.saves.write(".change", fmt::format("{}\n{}\nend\n", temporary, name));
+    };
+    const auto temporary = [&](const std::function<void(const fs::path&)>& make) {
+        make(saves / ".unfinished-write-1");
+        journal(".unfinished-write-1", characters);
+    };
+    const auto pipe = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    const auto folder = [](const fs::path& path) { fs::create_directory(path); };
+    const auto device = [](const fs::path& path) {
+        // Only root may make a device; a link to one stands in for it elsewhere.
+        if (mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) fs::create_symlink("/dev/zero", path);
+    };
+    struct Case {
+        const char* what;
+        /// What stands there instead, and is set aside.
+        std::string entry;
+        std::function<void(const fs::path&)> plant;
+    };
+    const std::vector<Case> cases{
+        {"a save that is a folder", saveNameOf(SaveKind::Ranking, 1), folder},
+        {"a save that is a link to nothing", saveNameOf(SaveKind::Settings, 1),
+         [&](const fs::path& path) { fs::create_symlink(outside / "cf.xml", path); }},
+        {"a journal that is a folder", ".change", folder},
+        {"a journal that is a pipe", ".change", pipe},
+        {"a journal that is a device", ".change", device},
+        {"a journal of 300 MB", ".change",
+         [&](const fs::path& path) {
+             journal(".unfinished-write-1", characters);
+             fs::resize_file(path, 300 << 20);
+         }},
+        {"a journal naming a folder", ".change", [&](const fs::path&) { temporary(folder); }},
+        {"a journal naming a pipe", ".change", [&](const fs::path&) { temporary(pipe); }},
+        {"a journal naming the lock", ".change",
+         [&](const fs::path&) {
+             game.outside.saves.write(".unfinished-write-1", "");
+             journal(".unfinished-write-1", fakes::folderLock);
+         }},
+        {"a lock that is a link to nothing", fakes::folderLock,
+         [&](const fs::path& path) { fs::create_symlink(outside / "lock", path); }},
+    };
+    for (const Case& planting : cases) {
+        SCOPED_TRACE(planting.what);
+        const fs::path entry = saves / planting.entry;
+        fs::remove(entry);
+        planting.plant(entry);
+        game.outside.log.clear();
+        game.outside.reopenSaves();
+        playOn();
+
+        const std::vector<std::string> lines = game.outside.log.lines();
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [&](const std::string& line) { return line.find(entry.string()) != std::string::npos; }),
+                  1);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(entry.string() + ".damaged-1")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(outside)));
+        EXPECT_EQ(fs::symlink_status(saves / fakes::folderLock).type(), fs::file_type::regular);
+        EXPECT_THAT([&] { engine::WritableFolder{saves}; }, engine::throwsErrorNaming("Another copy of the game"));
+        for (const fs::path& name : fs::directory_iterator(saves)) {
+            if (name.filename().string().find(".damaged-") != std::string::npos) fs::remove_all(name);
+        }
+    }
+}
+
 TEST_F(HostileFiles, APlayerIdMissingOrAlteredLosesNoTown) {
     const std::string characters = game.savedFile(SaveKind::Characters);
     for (const std::string_view damaged : {"", R"(id="2")", R"(id="-1")"}) {
@@ -87,6 +158,7 @@ TEST_F(HostileFiles, APlayerIdMissingOrAlteredLosesNoTown) {
 TEST_F(HostileFiles, RunningOutOfMemoryWhileSavingEndsNothingAndLosesNothing) {
     game.enterTown();
     game.outside.log.expectError("memory ran out");
+    game.outside.log.allowError("could not be made");
     {
         const fakes::ScarceMemory memory(0);
         game.application().enterBackground();

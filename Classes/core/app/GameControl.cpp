@@ -37,6 +37,7 @@ void GameControl::init() {
     pointScaleY = getScreenSize().height / canvas::size.height;
     setScale(pointScaleX, pointScaleY);
     world.folder.setCommitListener([this](bool hasWorked) { tellOfSaving(hasWorked); });
+    world.folder.setRemaker([this](std::string_view name) { files.remake(name); });
     addModel(Model::Loading, 0);
 }
 
@@ -45,6 +46,7 @@ void GameControl::onRemoved() {
     removeAllChildren();
     log::debug("1");
     saveTown();
+    world.folder.setRemaker({});
     logMarks({"2", "2a", "2b", "3"});
     engine::frameCache().clear();
     world.audio.shutDown();

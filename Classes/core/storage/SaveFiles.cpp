@@ -124,19 +124,23 @@ void SaveFiles::readTiles() {
     }
 }
 
-// Play goes on when a file cannot be written, or memory runs out: the state is still in memory, and the next save may
-// succeed.
+// Play goes on when a file cannot be made, or memory runs out: the state is still in memory, and the next commit
+// tries the file again. Until then the other files of its change wait, so that none of the change reaches the disk
+// without it.
 template <class Change>
 void SaveFiles::rewrite(SaveKind kind, Change change) {
+    const std::string name = saveNameOf(kind, characterId());
     try {
         SaveFile file(assets, folder, kind, characterId());
         change(file);
         file.store();
+        return;
     } catch (const engine::Error& error) {
-        engine::log::error("%s was not saved: %s", saveNameOf(kind, characterId()), error.what());
+        engine::log::error("%s was not saved: %s", name, error.what());
     } catch (const std::bad_alloc&) {
-        engine::log::error("%s was not saved: memory ran out", saveNameOf(kind, characterId()));
+        engine::log::error("%s was not saved: memory ran out", name);
     }
+    folder.owe(name);
 }
 
 template <class T>
@@ -218,6 +222,10 @@ void SaveFiles::save(SaveKind kind) {
         case SaveKind::FactorySlots: return saveCatalogue(kind, player.factories);
         case SaveKind::PenSlots: return saveCatalogue(kind, player.animals);
     }
+}
+
+void SaveFiles::remake(std::string_view name) {
+    if (const std::optional<SaveKind> kind = saveKindNamed(name, characterId())) save(*kind);
 }
 
 }  // namespace velkandrum

@@ -29,8 +29,8 @@ public:
     void readTiles();  ///< Sums the player's cups from the building kinds.
 
     // The writers change only attributes that the file already has, and add no records; `saveTile` alone rebuilds its
-    // file. None throws: a failure, running out of memory included, is logged as an error and leaves the previous file
-    // whole.
+    // file. None throws: a failure, running out of memory included, is logged as an error, leaves the previous file
+    // whole and holds back the change that it belongs to until the file is made (`WritableFolder::owe`).
     void saveConfig(PlayerClass& settings);
     void saveData(const std::vector<std::shared_ptr<CharObject>>& characters);
     void saveHeroOpen();
@@ -49,6 +49,9 @@ public:
 
     /// Writes the file of that kind from the game's state.
     void save(SaveKind kind);
+
+    /// Writes the save file of that name from the game's state, if it is one of the character's.
+    void remake(std::string_view name);
 
 private:
     int characterId() const;

@@ -65,6 +65,13 @@ std::string saveNameOf(SaveKind kind, int characterId) {
     return fmt::sprintf("\\velkandrum5%s_%d.xml", rowOf(kind).stem, characterId);
 }
 
+std::optional<SaveKind> saveKindNamed(std::string_view name, int characterId) {
+    const auto row = std::ranges::find_if(
+        saveFiles, [&](const SaveFileRow& candidate) { return saveNameOf(candidate.kind, characterId) == name; });
+    if (row == saveFiles.end()) return std::nullopt;
+    return row->kind;
+}
+
 std::string assetNameOf(SaveKind kind) {
     return fmt::sprintf("velkandrum5%s.xml", rowOf(kind).stem);
 }

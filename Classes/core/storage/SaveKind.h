@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Code.h"
@@ -29,6 +30,9 @@ enum class SaveKind {
 
 /// The file's name in the writable folder. It begins with a backslash, which is part of the name.
 std::string saveNameOf(SaveKind kind, int characterId);
+
+/// The kind of the file of that name; nothing when no file of the character has it.
+std::optional<SaveKind> saveKindNamed(std::string_view name, int characterId);
 
 /// The asset that the file is first made from.
 std::string assetNameOf(SaveKind kind);

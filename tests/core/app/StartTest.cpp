@@ -5,6 +5,7 @@
 #include "core/dialogs/OpenLanguge.h"
 #include "engine/app/Engine.h"
 #include "tests/support/Game.h"
+#include "tests/support/SystemFaults.h"
 #include "tests/support/ThrowsErrorNaming.h"
 
 namespace velkandrum {
@@ -33,12 +34,15 @@ TEST_F(Start, ShowsLoadingThenTheMenuWithMusicAndMakesTheTwelveFiles) {
     EXPECT_EQ(game.engine().windowTitle(), "velkandrum5");
 }
 
-TEST_F(Start, StopsAndWritesNothingOverASaveThatCannotBeOpened) {
+TEST_F(Start, StopsAndWritesNothingOverASaveThatCannotBeRead) {
     const std::string name = saveNameOf(SaveKind::Settings, 1);
-    std::filesystem::create_directory(game.outside.saves.path() / name);
-
-    EXPECT_THAT([&] { game.start(); }, engine::throwsErrorNaming(name));
-    game.quit();
+    game.outside.saves.write(name, "<at/>");
+    {
+        fakes::SystemFaults disk(game.outside.saves.path());
+        disk.failReads(name);
+        EXPECT_THAT([&] { game.start(); }, engine::throwsErrorNaming(name));
+        game.quit();
+    }
     EXPECT_THAT(game.outside.saves.fileNames(), ElementsAre(fakes::folderLock, name));
 }
 
@@ -73,8 +77,8 @@ TEST_F(StartMenu, LanguageAndMusicSurviveACrash) {
 
 TEST_F(StartMenu, AFileThatCannotBeReadAgainForANewLanguageEndsNothing) {
     const std::string name = saveNameOf(SaveKind::Goods, 1);
-    std::filesystem::remove(game.outside.saves.path() / name);
-    std::filesystem::create_directory(game.outside.saves.path() / name);
+    fakes::SystemFaults disk(game.outside.saves.path());
+    disk.failReads(name);
 
     game.outside.log.expectError(name);
     game.chooseVietnamese();

@@ -10,6 +10,7 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/ScarceMemory.h"
 #include "tests/support/SilentRoot.h"
+#include "tests/support/SystemFaults.h"
 #include "tests/support/ThrowsErrorNaming.h"
 
 namespace velkandrum {
@@ -241,11 +242,11 @@ TEST_F(Saves, OnlyTheCharactersFileIsDamagedByHavingNoRecord) {
     EXPECT_TRUE(player.tiles.empty());
 }
 
-TEST_F(Saves, AFileThatCannotBeOpenedStopsTheStartButNotPlayAndIsLeftAlone) {
+TEST_F(Saves, AFileThatCannotBeReadStopsTheStartButNotPlayAndIsLeftAlone) {
     start();
-    std::filesystem::remove(outside.folder.pathOf(nameOf(Goods)));
-    std::filesystem::create_directory(outside.folder.pathOf(nameOf(Goods)));
     const auto before = outside.saves.fileNames();
+    fakes::SystemFaults disk(outside.saves.path());
+    disk.failReads(nameOf(Goods));
 
     outside.log.expectError(nameOf(Goods));
     files.saveTown();

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "engine/system/WritableFolder.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/SystemFaults.h"
 #include "tests/support/ThrowsErrorNaming.h"
 
 namespace engine {
@@ -162,22 +164,155 @@ TEST_F(WritableFolderTest, ASecondProgramIsTurnedAwayUntilTheFirstEndsHoweverItE
     close(ready[1]);
 }
 
-TEST_F(WritableFolderTest, AStartCarriesThroughOnlyAJournalThatNamesItsOwnFiles) {
-    const std::filesystem::path saves = disk.path() / "saves";
-    std::filesystem::create_directory(saves);
-    const auto startWithJournal = [&](std::string_view temporary, std::string_view name) {
-        disk.write("saves/.unfinished-write-1", "new");
-        disk.write("saves/.change", fmt::format("{}\n{}\nend\n", temporary, name));
-        return WritableFolder(saves).read(std::string(name));
-    };
+TEST_F(WritableFolderTest, AChangeMissingAFileWaitsWholeUntilTheFileIsMade) {
+    folder.replace(save, "old");
+    folder.replace(other, "old");
+    std::vector<std::string> asked;
+    bool canMake = false;
+    folder.setRemaker([&](std::string_view name) {
+        asked.emplace_back(name);
+        if (canMake) folder.replace(name, "made at last");
+    });
+    log.expectError(other);
 
-    EXPECT_EQ(startWithJournal(".unfinished-write-1", save), "new");
+    {
+        const WritableFolder::Change change(folder);
+        folder.replace(save, "new");
+        folder.owe(other);
+    }
+    // A later change that could commit alone carries the remains of this one, or nothing.
+    EXPECT_FALSE(folder.replace("\\third.xml", "new"));
+    EXPECT_THAT(asked, ElementsAre(other, other));
+    EXPECT_EQ(disk.read(save), "old");
+    EXPECT_EQ(disk.read(other), "old");
+    EXPECT_THAT(disk.fileNames(), ElementsAre(lock, other, save));
+
+    canMake = true;
+    EXPECT_TRUE(folder.commit());
+    EXPECT_EQ(disk.read(save), "new");
+    EXPECT_EQ(disk.read(other), "made at last");
+    EXPECT_EQ(disk.read("\\third.xml"), "new");
+    EXPECT_TRUE(folder.commit());
+    EXPECT_EQ(asked.size(), 3U);
+}
+
+TEST_F(WritableFolderTest, ACommitThatCannotFinishDeletesNothingThatItsJournalNames) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::vector<std::string> names{"\\a.xml", "\\b.xml", "\\c.xml"};
+    log.allowError("Cannot");
+    // How many renames fail, and whether the program ends in good order or is killed.
+    for (const auto& [failures, isKilled] :
+         std::vector<std::pair<int, bool>>{{1, false}, {2, false}, {2, true}, {1000, false}, {1000, true}}) {
+        SCOPED_TRACE(testing::Message() << failures << " failures, killed " << isKilled);
+        std::filesystem::remove_all(saves);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            WritableFolder dying(saves);
+            for (const std::string& name : names) dying.replace(name, "old");
+            fakes::SystemFaults faults(saves);
+            faults.failRenames(failures, "\\");
+            for (int commit = 0; commit < 2; ++commit) {
+                const WritableFolder::Change change(dying);
+                for (const std::string& name : names) dying.replace(name, "new");
+            }
+            if (isKilled) std::raise(SIGKILL);
+            dying.commit();
+            _exit(faults.failedRenames() >= std::min(failures, 2) ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(writer, &status, 0);
+        EXPECT_TRUE(isKilled ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        const WritableFolder started(saves);
+        for (const std::string& name : names) EXPECT_EQ(started.read(name), "new") << name;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 4);
+    }
+}
+
+TEST_F(WritableFolderTest, AStartCarriesThroughOnlyAJournalThatACommitWrote) {
+    const std::filesystem::path saves = disk.path() / "saves";
     disk.write("outside.xml", "kept");
-    EXPECT_NO_THROW(startWithJournal(".unfinished-write-1", "../outside.xml"));
-    EXPECT_EQ(disk.read("outside.xml"), "kept");
-    EXPECT_EQ(startWithJournal("../outside.xml", other), std::nullopt);
-    EXPECT_EQ(disk.read("outside.xml"), "kept");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 2);
+    const auto planted = [&](std::string_view name) { return saves / name; };
+    const auto journal = [&](std::string_view temporary, std::string_view name) {
+        disk.write("saves/.change", fmt::format("{}\n{}\nend\n", temporary, name));
+    };
+    const auto makeDevice = [](const std::filesystem::path& path) {
+        // Only root may make a device; a link to one stands in for it elsewhere.
+        if (mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) std::filesystem::create_symlink("/dev/zero", path);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        /// The entry set aside, and named in the log.
+        const char* entry;
+    };
+    const std::vector<Case> cases{
+        {"names a file outside", [&] { journal(".unfinished-write-1", "../outside.xml"); }, ".change"},
+        {"names a temporary outside", [&] { journal("../outside.xml", other); }, ".change"},
+        {"names the lock", [&] { journal(".unfinished-write-1", lock); }, ".change"},
+        {"names itself", [&] { journal(".unfinished-write-1", ".change"); }, ".change"},
+        {"names a copy set aside", [&] { journal(".unfinished-write-1", "\\save.xml.damaged-1"); }, ".change"},
+        {"is unfinished", [&] { disk.write("saves/.change", ".unfinished-write-1\n"); }, ".change"},
+        {"is a folder", [&] { std::filesystem::create_directory(planted(".change")); }, ".change"},
+        {"is a pipe", [&] { ASSERT_EQ(mkfifo(planted(".change").c_str(), 0600), 0); }, ".change"},
+        {"is a device", [&] { makeDevice(planted(".change")); }, ".change"},
+        {"is a link", [&] { std::filesystem::create_symlink("../outside.xml", planted(".change")); }, ".change"},
+        {"is of 300 MB",
+         [&] {
+             journal(".unfinished-write-1", save);
+             std::filesystem::resize_file(planted(".change"), 300 << 20);
+         },
+         ".change"},
+        {"names a folder as its temporary",
+         [&] {
+             std::filesystem::remove(planted(".unfinished-write-1"));
+             std::filesystem::create_directory(planted(".unfinished-write-1"));
+             journal(".unfinished-write-1", save);
+         },
+         ".change"},
+        {"names a pipe as its temporary",
+         [&] {
+             std::filesystem::remove(planted(".unfinished-write-1"));
+             ASSERT_EQ(mkfifo(planted(".unfinished-write-1").c_str(), 0600), 0);
+             journal(".unfinished-write-1", save);
+         },
+         ".change"},
+        {"leaves a lock that is a link to nothing",
+         [&] { std::filesystem::create_symlink("../unmounted/lock", planted(lock)); }, lock},
+        {"leaves a lock that is a folder", [&] { std::filesystem::create_directory(planted(lock)); }, lock},
+    };
+    for (const Case& planting : cases) {
+        SCOPED_TRACE(planting.what);
+        std::filesystem::remove_all(saves);
+        WritableFolder(saves).replace(save, "old");
+        std::filesystem::remove(planted(lock));
+        disk.write("saves/.unfinished-write-1", "new");
+        log.clear();
+        planting.plant();
+
+        const auto opened = std::make_unique<WritableFolder>(saves);
+        EXPECT_EQ(opened->read(save), "old");
+        EXPECT_EQ(opened->read(other), std::nullopt);
+        EXPECT_EQ(disk.read("outside.xml"), "kept");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(disk.path() / "unmounted")));
+        EXPECT_EQ(std::ranges::count_if(log.lines(),
+                                        [&](const std::string& line) {
+                                            return line.find(planted(planting.entry).string()) != std::string::npos;
+                                        }),
+                  1);
+        const std::string keptAs = std::string(planting.entry) + ".damaged-1";
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(planted(keptAs))));
+        EXPECT_EQ(std::filesystem::symlink_status(planted(lock)).type(), std::filesystem::file_type::regular);
+        EXPECT_FALSE(std::filesystem::exists(planted(".change")));
+        EXPECT_THAT([&] { WritableFolder{saves}; }, throwsErrorNaming("Another copy of the game"));
+    }
+    // A journal that a commit wrote.
+    std::filesystem::remove_all(saves);
+    std::filesystem::create_directory(saves);
+    disk.write("saves/.unfinished-write-1", "new");
+    journal(".unfinished-write-1", save);
+    EXPECT_EQ(WritableFolder(saves).read(save), "new");
 }
 
 TEST_F(WritableFolderTest, SettingAsideNeverOverwritesAndLeavesTheFileUntilItIsReplaced) {
@@ -193,21 +328,27 @@ TEST_F(WritableFolderTest, SettingAsideNeverOverwritesAndLeavesTheFileUntilItIsR
 }
 
 TEST_F(WritableFolderTest, WhatCannotBeReadOrWrittenIsAnErrorAndNotAMissingFile) {
+    folder.replace(save, "old");
     disk.write("folder.xml/file", "");
-    std::filesystem::create_symlink("unmounted/save.xml", disk.path() / "link.xml");
-
-    EXPECT_THAT([&] { folder.read("folder.xml"); }, throwsErrorNaming("folder.xml"));
-    EXPECT_THAT([&] { folder.read("link.xml"); }, throwsErrorNaming("link.xml"));
+    {
+        fakes::SystemFaults faults(disk.path());
+        faults.failReads(save);
+        EXPECT_THAT([&] { folder.read(save); }, throwsErrorNaming(save));
+        EXPECT_EQ(faults.failedReads(), 1);
+    }
     EXPECT_THAT([&] { WritableFolder(disk.path() / "folder.xml/file/saves"); }, throwsErrorNaming("file/saves"));
 }
 
 TEST_F(WritableFolderTest, OnlyRegularFilesOfASaneSizeAreRead) {
     ASSERT_EQ(mkfifo(folder.pathOf("pipe.xml").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/urandom", folder.pathOf("noise.xml"));
+    std::filesystem::create_symlink("unmounted/save.xml", folder.pathOf("link.xml"));
+    std::filesystem::create_symlink("loop.xml", folder.pathOf("loop.xml"));
+    std::filesystem::create_directory(folder.pathOf("folder.xml"));
     const std::vector<std::pair<const char*, const char*>> cases{
-        {"pipe.xml", "it is not a regular file"},
-        {"noise.xml", "it is not a regular file"},
-        {"huge.xml", "it is larger than 256 MB"},
+        {"pipe.xml", "it is not a regular file"},   {"noise.xml", "it is not a regular file"},
+        {"link.xml", "it is not a regular file"},   {"loop.xml", "it is not a regular file"},
+        {"folder.xml", "it is not a regular file"}, {"huge.xml", "it is larger than 256 MB"},
     };
     disk.write("huge.xml", "");
     std::filesystem::resize_file(disk.path() / "huge.xml", File::maxReadBytes + 1);

@@ -1,0 +1,155 @@
+#include <csignal>
+#include <functional>
+#include <ostream>
+
+#include <sys/wait.h>
+
+#include "core/app/AppDelegate.h"
+#include "core/state/BuildingKind.h"
+#include "tests/game/Farmer.h"
+#include "tests/support/SystemFaults.h"
+
+namespace velkandrum {
+namespace {
+
+constexpr int coop = BuildingKind::henCoop;
+
+/// What buying a hen coop changes, in three files: the balance, the map and the building kinds.
+struct Purchase {
+    int balance = 0;
+    long onTheMap = 0;
+    int counted = 0;
+
+    bool operator==(const Purchase&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& stream, const Purchase& purchase) {
+    return stream << "balance " << purchase.balance << ", " << purchase.onTheMap << " on the map, " << purchase.counted
+                  << " counted";
+}
+
+/// A way for the disk to fail, set on the faults.
+using Fault = std::function<void(fakes::SystemFaults&)>;
+
+class FailingDisk : public GameTest {
+protected:
+    FailingDisk() {
+        game.enterTown({.level = 10, .gold = 50'000});
+        before = now();
+        const int price = game.player().houses.find(coop)->pricem;
+        after = {before.balance - price, before.onTheMap + 1, before.counted + 1};
+        EXPECT_GT(price, 0);
+    }
+
+    Purchase now() const {
+        const HouseObjectOpen& kind = *game.player().houses.find(coop);
+        return {game.character().balance(kind.currency()),
+                std::ranges::count(game.player().tiles, coop, [](const auto& cell) { return cell->id; }),
+                kind.countexist};
+    }
+
+    std::string nameOf(SaveKind kind) const { return saveNameOf(kind, game.character().id); }
+
+    /// Buys one in a copy of the game while the disk fails as `fault` says, then has `end` end that copy; gives what
+    /// the next start finds.
+    Purchase buyInACopy(const Fault& fault, const std::function<void()>& end) {
+        Farmer(game).beginPlacing(coop);
+        const pid_t copy = fork();
+        if (copy == 0) {
+            fakes::SystemFaults faults(game.outside.saves.path());
+            fault(faults);
+            game.tapButton(frames::placeButton);
+            if (!game.shows(Text::ProgressNotSaved)) _exit(1);
+            end();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(copy, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+        return startAgain();
+    }
+
+    /// As the next start after a kill finds it.
+    Purchase startAgain() {
+        game.crash();
+        game.start();
+        game.tapButton(frames::playButton);
+        return now();
+    }
+
+    /// Saves the town as it was before the purchase.
+    void takeBack() {
+        game.quit();
+        game.enterTown({.gold = before.balance, .prepare = [&](PlayerClass& player) {
+                            player.houses.find(coop)->countexist = before.counted;
+                            std::erase_if(player.tiles, [](const auto& cell) { return cell->id == coop; });
+                        }});
+        ASSERT_EQ(now(), before);
+    }
+
+    std::vector<std::string> filesOnTheDisk() const {
+        std::vector<std::string> files;
+        for (const SaveKind kind : {SaveKind::Characters, SaveKind::BuildingKinds, SaveKind::Tiles})
+            files.push_back(game.savedFile(kind));
+        return files;
+    }
+
+    Purchase before;
+    Purchase after;
+};
+
+TEST_F(FailingDisk, APurchaseOneOfWhoseFilesCannotBeMadeWaitsWholeForIt) {
+    for (const SaveKind kind : {SaveKind::Characters, SaveKind::BuildingKinds, SaveKind::Tiles}) {
+        const std::vector<std::pair<const char*, Fault>> faults{
+            {"memory runs out for the buffer", [&](fakes::SystemFaults& disk) { disk.starveReads(nameOf(kind)); }},
+            {"the read fails", [&](fakes::SystemFaults& disk) { disk.failReads(nameOf(kind)); }},
+        };
+        for (const auto& [what, fault] : faults) {
+            SCOPED_TRACE(testing::Message() << nameOf(kind) << ": " << what);
+            game.outside.log.allowError(nameOf(kind));
+            game.outside.log.allowError("Cannot write");
+            EXPECT_EQ(buyInACopy(fault, [] { std::raise(SIGKILL); }), before);
+
+            // While the file cannot be made, a change that commits alone carries none of the purchase.
+            Farmer(game).beginPlacing(coop);
+            const std::vector<std::string> older = filesOnTheDisk();
+            {
+                fakes::SystemFaults disk(game.outside.saves.path());
+                fault(disk);
+                game.tapButton(frames::placeButton);
+                EXPECT_TRUE(game.shows(Text::ProgressNotSaved));
+                AppDelegate::reportPurchase(3);
+                game.wait(0.05F);
+            }
+            EXPECT_EQ(filesOnTheDisk(), older);
+            // The next commit makes the file afresh and carries the whole of it.
+            AppDelegate::reportPurchase(3);
+            game.wait(0.05F);
+            EXPECT_EQ(startAgain(), after);
+            takeBack();
+        }
+    }
+}
+
+TEST_F(FailingDisk, APurchaseWhoseRenamesFailIsCarriedThroughByTheNextStart) {
+    game.outside.log.allowError("Cannot finish writing");
+    game.outside.log.allowError("Cannot write");
+    // How many renames fail, and how the copy ends.
+    const std::vector<std::pair<int, bool>> cases{{1, false}, {2, false}, {2, true}, {1000, false}, {1000, true}};
+    for (const auto& [failures, isKilled] : cases) {
+        SCOPED_TRACE(testing::Message() << failures << " renames fail, killed " << isKilled);
+        const auto end = [&, isKilled = isKilled] {
+            if (isKilled) std::raise(SIGKILL);
+            game.quit();
+        };
+        EXPECT_EQ(
+            buyInACopy([&, failures = failures](fakes::SystemFaults& disk) { disk.failRenames(failures, "\\"); }, end),
+            after);
+        for (const std::string& name : game.outside.saves.fileNames()) EXPECT_FALSE(name.starts_with(".u")) << name;
+        EXPECT_FALSE(std::filesystem::exists(game.outside.saves.path() / ".change"));
+        takeBack();
+    }
+}
+
+}  // namespace
+}  // namespace velkandrum
