@@ -112,7 +112,7 @@ void loading::iniPlayer() {
     files.readSettings();
     files.readCharacters();
     files.readWorlds();
-    LoadClass(outside.assets, outside.folder).setPlayer(*delegate, *player);
+    LoadClass(outside.assets, outside.folder).setPlayer(*player);
     files.readTiles();
     RankClass(outside.assets, outside.folder, outside.clock, outside.random).setPlayer(*player);
 }

@@ -102,15 +102,15 @@ void menu::menuLangugeCallback() {
 
 void menu::OkNap(int, int language) {
     dialogs.close(childTag);
-    player->languge = language;
-    languageButton->setNormalFrame(languageFrame());
+    const engine::Services& outside = delegate->outside();
     try {
-        LoadClass(delegate->outside().assets, delegate->outside().folder).setPlayer(*delegate, *player);
+        LoadClass(outside.assets, outside.folder).read(*player, language).putInPlace(*player);
+        languageButton->setNormalFrame(languageFrame());
+        delegate->saveConfig(*player);
     } catch (const engine::Error& error) {
-        // What was read before stays as it was, in the former language.
-        log::error("The tables were not all read again: %s", error.what());
+        // Nothing was put in place: the game stays in the former language, and so do the settings.
+        log::error("The language stays as it was: %s", error.what());
     }
-    delegate->saveConfig(*player);
     setEnable(true);
 }
 

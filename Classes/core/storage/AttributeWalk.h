@@ -3,6 +3,8 @@
 #include <array>
 #include <new>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -23,6 +25,13 @@ struct Bounds {
     int most;
 };
 
+/// Where a record keeps each value that a walk carries, in walking order, so that the lists of two records of one
+/// class line up.
+using Members = std::vector<std::variant<int*, engine::UnixTime*, bool*, std::string*>>;
+
+/// Trades the values of two records, member by member, given their lists. Throws nothing.
+void swapValues(const Members& mine, const Members& theirs) noexcept;
+
 /// One pass over a record's attributes, carrying each value between its member and its XML element.
 class AttributeWalk {
 public:
@@ -34,6 +43,10 @@ public:
 
     AttributeWalk(pugi::xml_node element, Direction direction, bool isVietnamese = false)
         : element(element), direction(direction), isVietnamese(isVietnamese) {}
+
+    /// Carries nothing, and adds to `members` where the record keeps each value. Throws `std::bad_alloc` when memory
+    /// runs out.
+    explicit AttributeWalk(Members& members) : direction(Direction::Read), members(&members) {}
 
     /// A value that play changes.
     void saved(const char* name, int& value, Bounds bounds);
@@ -57,6 +70,7 @@ public:
     /// A value that lives in memory only. Reading sets it to 0, as on a new record.
     template <class T>
     void unsaved(T& value) {
+        if (isNoting(value)) return;
         if (isReading()) value = T{};
     }
 
@@ -65,11 +79,21 @@ public:
 
 private:
     bool isReading() const { return direction == Direction::Read; }
+
+    /// Notes where the value is kept, when the walk collects members rather than carrying values.
+    template <class T>
+    bool isNoting(T& value) {
+        if (!members) return false;
+        members->emplace_back(&value);
+        return true;
+    }
+
     pugi::xml_attribute attribute(const char* name);
 
     pugi::xml_node element;
     Direction direction;
     bool isVietnamese;
+    Members* members = nullptr;
 };
 
 }  // namespace velkandrum

@@ -3,8 +3,10 @@
 #include "core/app/loading.h"
 #include "core/app/menu.h"
 #include "core/dialogs/OpenLanguge.h"
+#include "core/storage/Table.h"
 #include "engine/app/Engine.h"
 #include "tests/support/Game.h"
+#include "tests/support/ScarceMemory.h"
 #include "tests/support/SystemFaults.h"
 #include "tests/support/ThrowsErrorNaming.h"
 
@@ -75,15 +77,72 @@ TEST_F(StartMenu, LanguageAndMusicSurviveACrash) {
     EXPECT_EQ(game.saved(SaveKind::Settings, "languge"), "0");
 }
 
-TEST_F(StartMenu, AFileThatCannotBeReadAgainForANewLanguageEndsNothing) {
-    const std::string name = saveNameOf(SaveKind::Goods, 1);
-    fakes::SystemFaults disk(game.outside.saves.path());
-    disk.failReads(name);
+/// Every text, and the name of every good, item, achievement and building kind, in the order of their tables.
+using Wording = std::vector<std::vector<std::string>>;
 
-    game.outside.log.expectError(name);
+Wording shownWording(const Game& game) {
+    const auto names = [](const auto& catalogue) {
+        std::vector<std::string> names;
+        for (const auto& record : catalogue) names.push_back(record->name);
+        return names;
+    };
+    const PlayerClass& player = game.player();
+    return {player.texts, names(player.heroes), names(player.items), names(player.archis), names(player.houses)};
+}
+
+/// As the text asset and the save files word it in one language.
+Wording wordingIn(const Game& game, bool isVietnamese) {
+    const auto names = [&](const Table& table) {
+        std::vector<std::string> names;
+        for (const pugi::xml_node record : table.records()) {
+            names.emplace_back(record.attribute(isVietnamese ? "name" : "nameen").as_string());
+        }
+        return names;
+    };
+    Wording wording{names(Table::fromAsset(game.outside.assets, "velkandrum5text.xml"))};
+    for (const SaveKind kind : {SaveKind::Goods, SaveKind::Items, SaveKind::Achievements, SaveKind::BuildingKinds}) {
+        wording.push_back(names(Table::parse(game.savedFile(kind)).value()));
+    }
+    return wording;
+}
+
+TEST_F(StartMenu, ANewLanguageRewordsEveryTableAndIsKept) {
+    const Wording english = wordingIn(game, false);
+    const Wording vietnamese = wordingIn(game, true);
+    EXPECT_EQ(shownWording(game), english);
+    for (std::size_t table = 0; table < english.size(); ++table) EXPECT_NE(vietnamese[table], english[table]);
+
     game.chooseVietnamese();
-    EXPECT_EQ(game.text(Text::Cancel), "Đóng");
-    game.tapButton("btplaygo.png");
+    EXPECT_EQ(shownWording(game), vietnamese);
+    EXPECT_TRUE(game.showsPicture(frames::vietnameseButton));
+    EXPECT_EQ(game.saved(SaveKind::Settings, "languge"), "1");
+}
+
+TEST_F(StartMenu, ANewLanguageWhoseTablesCannotAllBeReadLeavesTheFormerOneWhole) {
+    using enum SaveKind;
+    const Wording english = wordingIn(game, false);
+    for (const SaveKind kind : {Goods, Items, Achievements, Orders, FactorySlots, PenSlots, BuildingKinds}) {
+        const std::string name = saveNameOf(kind, 1);
+        const std::string stored = game.savedFile(kind);
+        // Too large to read while memory is short, which no other table is.
+        game.outside.saves.write(name, stored + "<!--" + std::string(1 << 20, ' ') + "-->");
+        game.outside.log.clear();
+        game.outside.log.expectError(name);
+        {
+            const fakes::ScarceMemory memory(256 << 10);
+            game.chooseVietnamese();
+        }
+        EXPECT_EQ(shownWording(game), english) << name;
+        EXPECT_FALSE(game.player().isVietnamese());
+        EXPECT_TRUE(game.showsPicture(frames::englishButton));
+        EXPECT_EQ(game.saved(Settings, "languge"), "0");
+        EXPECT_EQ(std::ranges::count_if(game.outside.log.lines(),
+                                        [&](const std::string& line) { return line.find(name) != std::string::npos; }),
+                  1);
+        game.outside.saves.write(name, stored);
+    }
+
+    game.tapButton(frames::playButton);
     EXPECT_NE(game.town(), nullptr);
 }
 

@@ -9,7 +9,6 @@
 #include "tests/support/Fakes.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/ScarceMemory.h"
-#include "tests/support/SilentRoot.h"
 #include "tests/support/SystemFaults.h"
 #include "tests/support/ThrowsErrorNaming.h"
 
@@ -61,10 +60,7 @@ struct Saves : testing::Test {
     void store(SaveKind kind, const std::string& text) const { outside.saves.write(nameOf(kind), text); }
     std::string stored(SaveKind kind) const { return outside.saves.read(nameOf(kind)); }
 
-    void loadTables() {
-        SilentRoot root(player);
-        LoadClass(outside.assets, outside.folder).setPlayer(root, player);
-    }
+    void loadTables() { LoadClass(outside.assets, outside.folder).setPlayer(player); }
 
     void start() {
         player = PlayerClass();
