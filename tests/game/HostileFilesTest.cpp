@@ -2,7 +2,6 @@
 #include <functional>
 
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 #include "engine/system/WritableFolder.h"
 #include "tests/support/ScarceMemory.h"
@@ -88,10 +87,6 @@ TEST_F(HostileFiles, WhatStandsInTheFolderInPlaceOfAFileNeverStopsAStart) {
     };
     const auto pipe = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
     const auto folder = [](const fs::path& path) { fs::create_directory(path); };
-    const auto device = [](const fs::path& path) {
-        // Only root may make a device; a link to one stands in for it elsewhere.
-        if (mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) fs::create_symlink("/dev/zero", path);
-    };
     struct Case {
         const char* what;
         /// What stands there instead, and is set aside.
@@ -104,7 +99,7 @@ TEST_F(HostileFiles, WhatStandsInTheFolderInPlaceOfAFileNeverStopsAStart) {
          [&](const fs::path& path) { fs::create_symlink(outside / "cf.xml", path); }},
         {"a journal that is a folder", ".change", folder},
         {"a journal that is a pipe", ".change", pipe},
-        {"a journal that is a device", ".change", device},
+        {"a journal that is a device", ".change", fakes::makeDevice},
         {"a journal of 300 MB", ".change",
          [&](const fs::path& path) {
              journal(".unfinished-write-1", characters);

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace fakes {
 namespace {
@@ -28,6 +30,10 @@ TemporaryFolder::TemporaryFolder() {
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     fs::remove_all(folder, ignored);
+}
+
+void makeDevice(const std::filesystem::path& path) {
+    if (mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) std::filesystem::create_symlink("/dev/zero", path);
 }
 
 void TemporaryFolder::write(std::string_view name, std::string_view content) const {

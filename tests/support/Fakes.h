@@ -17,6 +17,10 @@ namespace fakes {
 /// The file in a save folder by which a program holds it.
 inline constexpr const char* folderLock = ".in-use";
 
+/// Makes a character device there, as a save folder may come to hold one. Only root may make a device; for anyone
+/// else a link to one stands in for it.
+void makeDevice(const std::filesystem::path& path);
+
 /// A new, empty folder, in memory where the system offers that. It goes with this object.
 class TemporaryFolder {
 public:

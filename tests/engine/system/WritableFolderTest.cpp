@@ -4,7 +4,6 @@
 #include <thread>
 
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -237,10 +236,6 @@ TEST_F(WritableFolderTest, AStartCarriesThroughOnlyAJournalThatACommitWrote) {
     const auto journal = [&](std::string_view temporary, std::string_view name) {
         disk.write("saves/.change", fmt::format("{}\n{}\nend\n", temporary, name));
     };
-    const auto makeDevice = [](const std::filesystem::path& path) {
-        // Only root may make a device; a link to one stands in for it elsewhere.
-        if (mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) std::filesystem::create_symlink("/dev/zero", path);
-    };
     struct Case {
         const char* what;
         std::function<void()> plant;
@@ -256,7 +251,7 @@ TEST_F(WritableFolderTest, AStartCarriesThroughOnlyAJournalThatACommitWrote) {
         {"is unfinished", [&] { disk.write("saves/.change", ".unfinished-write-1\n"); }, ".change"},
         {"is a folder", [&] { std::filesystem::create_directory(planted(".change")); }, ".change"},
         {"is a pipe", [&] { ASSERT_EQ(mkfifo(planted(".change").c_str(), 0600), 0); }, ".change"},
-        {"is a device", [&] { makeDevice(planted(".change")); }, ".change"},
+        {"is a device", [&] { fakes::makeDevice(planted(".change")); }, ".change"},
         {"is a link", [&] { std::filesystem::create_symlink("../outside.xml", planted(".change")); }, ".change"},
         {"is of 300 MB",
          [&] {
