@@ -100,7 +100,9 @@ void SlotView::showRunning(Card& card, const CharObject* buyer) {
     card.run.show(remaining, buyer);
     card.runningMark.setVisible(true);
     showProgress(card.runningMark, shareLeft(remaining, card.good));
+    // A tick while the list is switched off, as it closes, must not bring the button back.
     card.row.setEnable(true);
+    card.row.setEnable2(buttons.isEnabled());
 }
 
 void SlotView::showIdle(Card& card) {

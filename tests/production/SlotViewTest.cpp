@@ -7,6 +7,7 @@
 namespace velkandrum {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -106,6 +107,24 @@ TEST_F(Pen, WithAnUnknownGoodStartsNothing) {
     game.tapButton(Text::Feed);
     game.skip(1);
     EXPECT_THAT(takeReports(), IsEmpty());
+}
+
+TEST_F(Pen, ItsRunningCardsStayDimOnceItCloses) {
+    game.enterTown({.cells = {{coop}}});
+    game.player().selectid = firstGoodOf(coop);
+    game.player().selectvalue = 2;
+    // Its closing report is only noted, so that the closed dialog stays for the tick.
+    openRecorded<AnimalView>(game.cell(coop));
+    game.tapButton(Text::Feed);
+    ASSERT_TRUE(canTapRow(1) && canTapRow(2));
+    const std::vector<std::string> countdown = textsOfRow(1);
+
+    game.button(frames::close).activate();
+    game.skip(1);
+    EXPECT_NE(textsOfRow(1), countdown);
+    EXPECT_FALSE(canTapRow(1));
+    EXPECT_FALSE(canTapRow(2));
+    EXPECT_THAT(takeReports(), Contains(Report{Code::Pen, 0}));
 }
 
 TEST_F(TradeRoad, EachCartCrossesItsCardAndBringsItsOwnGood) {
