@@ -302,12 +302,13 @@ TEST_F(WritableFolderTest, AStartCarriesThroughOnlyAJournalThatACommitWrote) {
         EXPECT_FALSE(std::filesystem::exists(planted(".change")));
         EXPECT_THAT([&] { WritableFolder{saves}; }, throwsErrorNaming("Another copy of the game"));
     }
-    // A journal that a commit wrote.
+    // A journal that a commit wrote is carried through, even where a folder has come to stand in the file's place.
     std::filesystem::remove_all(saves);
-    std::filesystem::create_directory(saves);
+    std::filesystem::create_directories(planted(save));
     disk.write("saves/.unfinished-write-1", "new");
     journal(".unfinished-write-1", save);
     EXPECT_EQ(WritableFolder(saves).read(save), "new");
+    EXPECT_TRUE(std::filesystem::is_directory(planted(std::string(save) + ".damaged-1")));
 }
 
 TEST_F(WritableFolderTest, SettingAsideNeverOverwritesAndLeavesTheFileUntilItIsReplaced) {
