@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -92,8 +93,16 @@ std::string WritableFolder::journalOf(const std::vector<Replacement>& replacemen
     return text + fmt::format("{}\n", journalEnd);
 }
 
+WritableFolder::Change::Change(WritableFolder& folder) : folder(folder), exceptionsBefore(std::uncaught_exceptions()) {
+    ++folder.openChanges;
+}
+
 WritableFolder::Change::~Change() {
-    if (--folder.openChanges == 0 && folder.hasNews) folder.commit();
+    --folder.openChanges;
+    // What cut it short is the program's to tell.
+    if (std::uncaught_exceptions() > exceptionsBefore && !std::exchange(folder.isCutShort, true))
+        log::debug("A change was cut short: nothing more is written to %s", folder.folder.string());
+    if (folder.openChanges == 0 && folder.hasNews) folder.commit();
 }
 
 WritableFolder::WritableFolder(fs::path folder) : folder(std::move(folder)) {
@@ -164,6 +173,13 @@ bool WritableFolder::replace(std::string_view name, std::string_view content) {
     return openChanges > 0 || commit();
 }
 
+void WritableFolder::settle(std::string_view name) {
+    if (const auto found = owed.find(name); found != owed.end()) {
+        owed.erase(found);
+        hasNews = true;
+    }
+}
+
 void WritableFolder::owe(std::string_view name) {
     owed.emplace(name);
     hasNews = true;
@@ -171,6 +187,7 @@ void WritableFolder::owe(std::string_view name) {
 
 bool WritableFolder::commit() {
     hasNews = false;
+    if (isCutShort) return false;
     remakeOwed();
     if (gathered.empty() && owed.empty()) return true;
     if (!owed.empty()) {

@@ -28,16 +28,18 @@ public:
 class WritableFolder {
 public:
     /// While one of these lives, replacements are gathered rather than written; when the last one ends, what was
-    /// gathered since the last commit is committed as one change.
+    /// gathered since the last commit is committed as one change. One that an exception leaves has been cut short:
+    /// nothing of it is committed, then or later, so that the disk keeps the last whole moment.
     class Change {
     public:
-        explicit Change(WritableFolder& folder) : folder(folder) { ++folder.openChanges; }
+        explicit Change(WritableFolder& folder);
         Change(const Change&) = delete;
         Change& operator=(const Change&) = delete;
         ~Change();
 
     private:
         WritableFolder& folder;
+        int exceptionsBefore;
     };
 
     /// Makes the folder when it is missing, takes it for this program and finishes or undoes a change that a kill cut
@@ -62,11 +64,15 @@ public:
     /// while it is still owed. What was gathered waits meanwhile.
     void owe(std::string_view name);
 
+    /// The file as it stands, gathered or on the disk, is already what the change makes of it: it is owed no more.
+    void settle(std::string_view name);
+
     /// Called at the start of a commit for each owed file, to replace it if it can.
     void setRemaker(std::function<void(std::string_view name)> remaker) { this->remaker = std::move(remaker); }
 
     /// Writes what has been gathered, at once, and returns once it is on the disk. A failure is logged as an error
-    /// and leaves every file of the change as it was; the change stays gathered, and goes with the next commit.
+    /// and leaves every file of the change as it was; the change stays gathered, and goes with the next commit. Once a
+    /// change has been cut short, nothing more is written.
     bool commit();
 
     /// Called after every commit that had something to write, with whether it worked.
@@ -116,6 +122,8 @@ private:
     std::set<std::string, std::less<>> owed;
     /// Something was gathered since the last commit.
     bool hasNews = false;
+    /// A change was cut short, and the memory that it changed may be half changed.
+    bool isCutShort = false;
     std::function<void(bool)> commitListener;
     std::function<void(std::string_view)> remaker;
 };

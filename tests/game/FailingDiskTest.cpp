@@ -1,10 +1,12 @@
 #include <csignal>
 #include <functional>
+#include <new>
 #include <ostream>
 
 #include <sys/wait.h>
 
 #include "core/app/AppDelegate.h"
+#include "core/app/GameControl.h"
 #include "core/state/BuildingKind.h"
 #include "tests/game/Farmer.h"
 #include "tests/support/SystemFaults.h"
@@ -128,6 +130,73 @@ TEST_F(FailingDisk, APurchaseOneOfWhoseFilesCannotBeMadeWaitsWholeForIt) {
             EXPECT_EQ(startAgain(), after);
             takeBack();
         }
+    }
+}
+
+// The fault lasts an instant, while the town saves files that have not changed since it came in: each file is made
+// again as it was, and what is played after it reaches the disk.
+TEST_F(FailingDisk, WhatIsPlayedAfterAFaultThatHasPassedIsKept) {
+    game.outside.log.allowError("was not saved");
+    game.outside.log.allowError("Cannot write");
+    // The files that the town saves as it is left.
+    for (const Code code : saveCodes()) {
+        const SaveKind kind = *saveKindOf(code);
+        const std::vector<std::pair<const char*, Fault>> faults{
+            {"memory runs out for the buffer", [&](fakes::SystemFaults& disk) { disk.starveReads(nameOf(kind)); }},
+            {"the read fails", [&](fakes::SystemFaults& disk) { disk.failReads(nameOf(kind)); }},
+        };
+        for (const auto& [what, fault] : faults) {
+            SCOPED_TRACE(testing::Message() << nameOf(kind) << ": " << what);
+            game.wait(5);  // until any earlier notice has gone
+            {
+                fakes::SystemFaults disk(game.outside.saves.path());
+                fault(disk);
+                game.pressBack();
+                EXPECT_GT(disk.failedReads(), 0);
+            }
+            game.tapButton(frames::playButton);
+            Farmer(game).beginPlacing(coop);
+            game.tapButton(frames::placeButton);
+            const int bars = game.character().money;
+            AppDelegate::reportPurchase(3);
+            game.wait(0.05F);
+            const int barsAfter = game.character().money;
+            EXPECT_GT(barsAfter, bars);
+
+            game.quit();
+            EXPECT_EQ(startAgain(), after);
+            EXPECT_EQ(game.character().money, barsAfter);
+            takeBack();
+        }
+    }
+}
+
+// Memory that runs out in the middle of a step ends the game, in good order or by a kill. What the step had saved until
+// then, and what the end would save of the half-changed state, stays off the disk.
+TEST_F(FailingDisk, AStepThatAnExceptionCutsShortLeavesTheDiskAsItWas) {
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "killed " << isKilled);
+        const pid_t copy = fork();
+        if (copy == 0) {
+            // The first file of a purchase is saved, then memory runs out before the others are.
+            game.outside.mainQueue.post([&] {
+                game.character().gold = after.balance;
+                game.root().saveData(game.player().characters);
+                throw std::bad_alloc();
+            });
+            try {
+                game.wait(0.05F);
+            } catch (const std::bad_alloc&) {
+                if (isKilled) std::raise(SIGKILL);
+                game.quit();
+                _exit(0);
+            }
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(copy, &status, 0);
+        EXPECT_TRUE(isKilled ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(startAgain(), before);
     }
 }
 

@@ -41,7 +41,11 @@ Table SaveFile::load(const engine::Assets& assets, engine::WritableFolder& folde
 
 void SaveFile::store() {
     std::string text = table.text();
-    if (text != stored && folder.replace(name, text)) stored = std::move(text);
+    if (text == stored) {
+        folder.settle(name);
+    } else if (folder.replace(name, text)) {
+        stored = std::move(text);
+    }
 }
 
 }  // namespace velkandrum

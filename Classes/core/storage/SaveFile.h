@@ -25,7 +25,8 @@ public:
     /// The table came from the asset, and is not on the disk yet.
     bool isNew() const { return !stored; }
 
-    /// Replaces the file at a stroke, unless it holds the table already. A failure is logged and changes nothing.
+    /// Replaces the file at a stroke, unless it holds the table already. Either way the file is owed no more. A failure
+    /// is logged and changes nothing.
     void store();
 
     Table table;

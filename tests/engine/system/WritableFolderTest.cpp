@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -193,6 +194,64 @@ TEST_F(WritableFolderTest, AChangeMissingAFileWaitsWholeUntilTheFileIsMade) {
     EXPECT_EQ(disk.read("\\third.xml"), "new");
     EXPECT_TRUE(folder.commit());
     EXPECT_EQ(asked.size(), 3U);
+}
+
+TEST_F(WritableFolderTest, AnOwedFileMadeAgainAsItStandsHoldsBackNothingMore) {
+    folder.replace(save, "old");
+    folder.replace(other, "old");
+    folder.setRemaker([&](std::string_view name) { folder.settle(name); });
+    log.expectError(other);
+
+    {
+        const WritableFolder::Change change(folder);
+        folder.replace(save, "new");
+        folder.owe(other);
+    }
+    EXPECT_EQ(disk.read(save), "new");
+    EXPECT_TRUE(folder.replace("\\third.xml", "new"));
+    EXPECT_EQ(disk.read("\\third.xml"), "new");
+
+    // Settled within a later change, the file lets that change commit at its end.
+    folder.setRemaker({});
+    {
+        const WritableFolder::Change change(folder);
+        folder.owe(other);
+        folder.replace(save, "newer");
+        EXPECT_FALSE(folder.commit());
+        folder.settle(other);
+    }
+    EXPECT_EQ(disk.read(save), "newer");
+    EXPECT_EQ(disk.read(other), "old");
+}
+
+// An exception that leaves a change, from however deep, cuts it short. The memory that it was changing may be half
+// changed, so nothing is written from then on, not even at the end.
+TEST_F(WritableFolderTest, NothingOfAChangeThatAnExceptionCutsShortReachesTheDisk) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::vector<std::string> names{"\\a.xml", "\\b.xml", "\\c.xml"};
+    for (const int depth : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << depth << " changes deep");
+        {
+            WritableFolder writer(saves);
+            for (const std::string& name : names) writer.replace(name, "old");
+            const std::function<void(int)> change = [&](int level) {
+                const WritableFolder::Change scope(writer);
+                writer.replace(names[0], "new");
+                if (level < depth) change(level + 1);
+                writer.replace(names[1], "new");
+                throw std::bad_alloc();
+            };
+            EXPECT_THROW(change(1), std::bad_alloc);
+            EXPECT_FALSE(writer.commit());
+            EXPECT_FALSE(writer.replace(names[2], "new"));
+            {
+                const WritableFolder::Change later(writer);
+                writer.replace(names[2], "newer");
+            }
+        }
+        const WritableFolder started(saves);
+        for (const std::string& name : names) EXPECT_EQ(started.read(name), "old") << name;
+    }
 }
 
 TEST_F(WritableFolderTest, ACommitThatCannotFinishDeletesNothingThatItsJournalNames) {
