@@ -39,8 +39,8 @@ look
 ((${#missing[@]} > 0)) || exit 0
 
 # apt-get cannot run twice at once, and two starts on a new machine would both install: the second waits for the first,
-# whichever checkout it is in, and then looks again.
-# The file may be another user's, so it is only read.
+# whichever checkout it is in, and then looks again. The lock may be another user's file, so it is only read, and it is
+# not handed to apt-get, lest a service that an install starts hold it for good.
 lock=/run/lock/velkandrum-packages.lock
 [[ -d ${lock%/*} && -w ${lock%/*} ]] || lock=/tmp/velkandrum-packages.lock
 [[ -e $lock ]] || : >>"$lock"
@@ -52,7 +52,7 @@ if ! flock --nonblock "$installing"; then
     ((${#missing[@]} > 0)) || exit 0
 fi
 
-# Another program may be installing too; apt-get then waits for it, but only while it installs.
+# When another program is installing, apt-get's install waits for it; its update does not.
 apt=(env DEBIAN_FRONTEND=noninteractive apt-get --quiet --yes -o DPkg::Lock::Timeout=600)
 if ((EUID != 0)); then
     if ! command -v sudo >/dev/null; then
@@ -63,5 +63,5 @@ if ((EUID != 0)); then
 fi
 
 echo "Installing ${missing[*]}"
-"${apt[@]}" update
-"${apt[@]}" install --no-install-recommends "${missing[@]}"
+"${apt[@]}" update {installing}<&-
+"${apt[@]}" install --no-install-recommends "${missing[@]}" {installing}<&-
