@@ -24,15 +24,36 @@ if ! command -v dpkg-query >/dev/null; then
     exit 0
 fi
 
-# The query fails when it has never heard of one of the packages, but still reports on the others.
-known=$(dpkg-query --show --showformat '<${Package} ${db:Status-Status}>' "${wanted[@]}" 2>/dev/null || true)
-missing=()
-for package in "${wanted[@]}"; do
-    [[ $known == *"<$package installed>"* ]] || missing+=("$package")
-done
+# Sets `missing`.
+look() {
+    # The query fails when it has never heard of one of the packages, but still reports on the others.
+    local known package
+    known=$(dpkg-query --show --showformat '<${Package} ${db:Status-Status}>' "${wanted[@]}" 2>/dev/null || true)
+    missing=()
+    for package in "${wanted[@]}"; do
+        [[ $known == *"<$package installed>"* ]] || missing+=("$package")
+    done
+}
+
+look
 ((${#missing[@]} > 0)) || exit 0
 
-apt=(env DEBIAN_FRONTEND=noninteractive apt-get --quiet --yes)
+# apt-get cannot run twice at once, and two starts on a new machine would both install: the second waits for the first,
+# whichever checkout it is in, and then looks again. The lock may be another user's file, so it is only read, and it is
+# not handed to apt-get, lest a service that an install starts hold it for good.
+lock=/run/lock/velkandrum-packages.lock
+[[ -d ${lock%/*} && -w ${lock%/*} ]] || lock=/tmp/velkandrum-packages.lock
+[[ -e $lock ]] || : >>"$lock"
+exec {installing}<"$lock"
+if ! flock --nonblock "$installing"; then
+    echo "Waiting for another start to finish installing packages" >&2
+    flock "$installing"
+    look
+    ((${#missing[@]} > 0)) || exit 0
+fi
+
+# When another program is installing, apt-get's install waits for it; its update does not.
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get --quiet --yes -o DPkg::Lock::Timeout=600)
 if ((EUID != 0)); then
     if ! command -v sudo >/dev/null; then
         echo "error: root or sudo is needed to install: ${missing[*]}" >&2
@@ -42,5 +63,5 @@ if ((EUID != 0)); then
 fi
 
 echo "Installing ${missing[*]}"
-"${apt[@]}" update
-"${apt[@]}" install --no-install-recommends "${missing[@]}"
+"${apt[@]}" update {installing}<&-
+"${apt[@]}" install --no-install-recommends "${missing[@]}" {installing}<&-
