@@ -42,6 +42,27 @@ SaysWhyItCannotStart() {
     expect_refusal 1 "$log/saves" --saves "$log/saves"
 }
 
+# Java reads paths as UTF-8, and would read any other byte as U+FFFD: a file of another name. Such a path is refused
+# before anything is made; one that is UTF-8 names the folder used, even where it holds U+FFFD itself.
+UsesTheFolderAsNamedOrRefusesIt() {
+    local beside=$scratch/beside bad named=$'saves-\xc3\xa4-\xef\xbf\xbd'
+    mkdir "$beside"
+    # A byte that is never UTF-8, an overlong slash, a surrogate, a code point past U+10FFFF and a sequence cut short
+    for bad in $'\xff' $'\xc0\xaf' $'\xed\xa0\x80' $'\xf4\x90\x80\x80' $'\xe2\x82'; do
+        expect_refusal 2 "--saves needs a path in UTF-8" --saves "$beside/saves-$bad"
+        expect_refusal 2 "--gateway needs a path in UTF-8" --gateway "$beside/gateway-$bad"
+        XDG_DATA_HOME=$beside/data-$bad expect_refusal 1 "XDG_DATA_HOME is not in UTF-8"
+        XDG_DATA_HOME='' HOME=$beside/home-$bad expect_refusal 1 "HOME is not in UTF-8"
+    done
+    [[ -z $(ls -A "$beside") && ! -e $XDG_DATA_HOME ]] || fail "a refused start made $(ls -A "$beside" "$scratch")"
+
+    start_display
+    start_game --saves "$beside/$named"
+    end_game TERM
+    [[ $(ls -A "$beside") == "$named" ]] || fail "the saves are not in $named alone: $(ls -A "$beside")"
+    expect_all_saves_in "$beside/$named"
+}
+
 RefusesASecondCopyOnTheSameSaves() {
     start_display
     start_game
