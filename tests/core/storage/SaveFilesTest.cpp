@@ -434,5 +434,17 @@ TEST_F(Saves, WildNumbersArePulledIntoBounds) {
     EXPECT_EQ(player.heroes.find(2)->count * player.heroes.find(2)->price, maxStock * maxSalePrice);
 }
 
+TEST(SaveNames, AreTheTwelveFilesOfAnyCharacterAndNothingElse) {
+    for (const SaveKind kind : {Settings, Characters, Ranking, Worlds, Tiles, Goods, Items, Achievements, BuildingKinds,
+                                Orders, FactorySlots, PenSlots}) {
+        for (const int characterId : {1, 7, 2'000'000'000, -1}) EXPECT_TRUE(isSaveName(saveNameOf(kind, characterId)));
+    }
+    for (const std::string_view name :
+         {"velkandrum5cf.xml", "\\velkandrum5cf_1.xml", "\\velkandrum5hero_01.xml", "\\velkandrum5hero_.xml",
+          "\\velkandrum5hero_99999999999.xml", "\\velkandrum5hero_1.xml.damaged-1", "\\velkandrum5notes_1.xml",
+          "notes.txt", ".in-use", ""})
+        EXPECT_FALSE(isSaveName(name)) << name;
+}
+
 }  // namespace
 }  // namespace velkandrum
