@@ -13,6 +13,7 @@
 #include "core/app/GameControl.h"
 #include "core/dialogs/Dialog.h"
 #include "core/state/BuildingKind.h"
+#include "core/storage/SaveKind.h"
 #include "engine/app/Engine.h"
 #include "tests/support/Towns.h"
 
@@ -94,7 +95,7 @@ BENCHMARK(buildingTheTown)->Iterations(50)->UseManualTime()->Unit(benchmark::kMi
 void writingNineFiles(benchmark::State& state) {
     FullTown game;
     const std::filesystem::path path = "benchmark-saves";
-    engine::WritableFolder folder(path);
+    engine::WritableFolder folder(path, isSaveName);
     SaveFiles files(game.outside.assets, folder, game.player());
     files.saveTown();
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Error.h"
@@ -21,7 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view temporaryPrefix = ".unfinished-write-";
-constexpr std::string_view lockName = ".in-use";
+/// The file by which the folder was held before the hold moved to the folder itself. It is left as it stands, and no
+/// commit writes it.
+constexpr std::string_view formerLockName = ".in-use";
 
 /// Names the new files of a change, each beside the file that it replaces. Once it is on the disk the change counts as
 /// made, and a start after a kill carries it through.
@@ -54,12 +56,6 @@ bool isSetAside(std::string_view name) {
     return std::ranges::all_of(name.substr(mark + setAsideMark.size()), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// A name that a commit may write: one in the folder that is none of the folder's own.
-bool isWritable(std::string_view name) {
-    return isPlainName(name) && name != lockName && name != journalName && !name.starts_with(temporaryPrefix) &&
-           !isSetAside(name);
-}
-
 /// What stands there, not following a link; `not_found` when nothing does.
 fs::file_type typeOf(const fs::path& path) {
     return fs::symlink_status(path).type();
@@ -67,8 +63,14 @@ fs::file_type typeOf(const fs::path& path) {
 
 }  // namespace
 
+/// A name that a commit may write: one of the program's own files in the folder, and none of the folder's own.
+bool WritableFolder::isWritable(std::string_view name) const {
+    return isPlainName(name) && name != formerLockName && name != journalName && !name.starts_with(temporaryPrefix) &&
+           !isSetAside(name) && isOwnFile(name);
+}
+
 /// The replacements that a journal names, or nothing when it is unfinished or names anything else.
-std::optional<std::vector<WritableFolder::Replacement>> WritableFolder::parseJournal(std::string_view text) {
+std::optional<std::vector<WritableFolder::Replacement>> WritableFolder::parseJournal(std::string_view text) const {
     std::vector<std::string_view> lines;
     for (std::size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1))
         lines.push_back(text.substr(0, end));
@@ -105,7 +107,9 @@ WritableFolder::Change::~Change() {
     if (folder.openChanges == 0 && folder.hasNews) folder.commit();
 }
 
-WritableFolder::WritableFolder(fs::path folder) : folder(std::move(folder)) {
+WritableFolder::WritableFolder(fs::path folder, OwnFiles isOwnFile)
+    : folder(std::move(folder)), isOwnFile(std::move(isOwnFile)) {
+    if (!this->isOwnFile) throw std::invalid_argument("A writable folder needs to know the program's own files");
     try {
         fs::create_directories(this->folder);
         lock();
@@ -113,31 +117,26 @@ WritableFolder::WritableFolder(fs::path folder) : folder(std::move(folder)) {
         carryThroughJournal();
         removeTemporaries();
     } catch (const std::system_error& failure) {
-        if (lockDescriptor >= 0) close(lockDescriptor);
+        if (heldFolder >= 0) close(heldFolder);
         fail("write to the folder", this->folder, failure);
+    } catch (...) {
+        if (heldFolder >= 0) close(heldFolder);
+        throw;
     }
 }
 
 WritableFolder::~WritableFolder() {
-    if (lockDescriptor >= 0) close(lockDescriptor);
+    if (heldFolder >= 0) close(heldFolder);
 }
 
-// The system lets go of the lock when the program ends, however it ends. It is held on a regular file in the folder:
-// a link in its place would have it made, or held, elsewhere.
+// The lock is held on the folder itself, which no entry in it can remove, replace or stand in for. The system lets go
+// of it when the program ends, however it ends.
 void WritableFolder::lock() {
-    const fs::path path = pathOf(lockName);
-    if (const fs::file_type type = typeOf(path); type != fs::file_type::not_found && type != fs::file_type::regular)
-        log::warning("The lock %s is not a regular file: it is kept as %s", path.string(), moveAside(lockName));
-    lockDescriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (lockDescriptor < 0) throw lastSystemError();
-    struct stat status {};
-    if (fstat(lockDescriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(std::exchange(lockDescriptor, -1));
-        throw Error(fmt::format("Cannot hold the lock {}: it is not a regular file", path.string()));
-    }
-    if (flock(lockDescriptor, LOCK_EX | LOCK_NB) == 0) return;
+    heldFolder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (heldFolder < 0) throw lastSystemError();
+    if (flock(heldFolder, LOCK_EX | LOCK_NB) == 0) return;
     const std::system_error failure = lastSystemError();
-    close(std::exchange(lockDescriptor, -1));
+    close(std::exchange(heldFolder, -1));
     if (failure.code() != std::errc::operation_would_block) throw failure;
     throw Error(fmt::format("Another copy of the game is using the saves in {}", folder.string()));
 }
@@ -167,6 +166,7 @@ std::optional<std::string> WritableFolder::read(std::string_view name) const {
 }
 
 bool WritableFolder::replace(std::string_view name, std::string_view content) {
+    if (!isWritable(name)) throw std::logic_error(fmt::format("{} is none of the program's own files", name));
     gathered.insert_or_assign(std::string(name), std::string(content));
     if (const auto found = owed.find(name); found != owed.end()) owed.erase(found);
     hasNews = true;

@@ -21,10 +21,11 @@ public:
     using Error::Error;
 };
 
-/// The one folder that the program writes to, held by one program at a time. A file in it is always its old self or
-/// its new self, whole, and the files of one change are all old or all new. What stands in the folder in the place of
-/// its own files (the lock, the journal of a change and its temporaries) that it did not write is set aside, never
-/// followed or carried out, and never stops it from being opened.
+/// The one folder that the program writes to, held by one program at a time: the hold is on the folder itself, so
+/// that nothing done to the entries in it lets a second one in. A file in it is always its old self or its new self,
+/// whole, and the files of one change are all old or all new. What stands in the folder in the place of its own files
+/// (the journal of a change and its temporaries) that it did not write is set aside, never followed or carried out, and
+/// never stops it from being opened; a journal is carried out only when every name in it is one of the program's own.
 class WritableFolder {
 public:
     /// While one of these lives, replacements are gathered rather than written; when the last one ends, what was
@@ -42,9 +43,13 @@ public:
         int exceptionsBefore;
     };
 
+    /// Whether a name is that of one of the program's own files in the folder.
+    using OwnFiles = std::function<bool(std::string_view name)>;
+
     /// Makes the folder when it is missing, takes it for this program and finishes or undoes a change that a kill cut
-    /// short. Throws an `Error` when the folder cannot be made or written to, or another program holds it.
-    explicit WritableFolder(std::filesystem::path folder);
+    /// short, touching only the files that `isOwnFile` names. Throws an `Error` when the folder cannot be made or
+    /// written to, or another program holds it.
+    WritableFolder(std::filesystem::path folder, OwnFiles isOwnFile);
     WritableFolder(const WritableFolder&) = delete;
     WritableFolder& operator=(const WritableFolder&) = delete;
     ~WritableFolder();
@@ -57,6 +62,7 @@ public:
     std::optional<std::string> read(std::string_view name) const;
 
     /// Within a change, gathers the content and gives true. Otherwise commits it alone, and gives whether that worked.
+    /// Throws a `std::logic_error` for a name that is none of the program's own files.
     bool replace(std::string_view name, std::string_view content);
 
     /// The new content of a file that belongs to the change could not be made. Until it is replaced nothing is
@@ -96,7 +102,8 @@ private:
         std::vector<Replacement> replacements;
         std::string fault;
     };
-    static std::optional<std::vector<Replacement>> parseJournal(std::string_view text);
+    bool isWritable(std::string_view name) const;
+    std::optional<std::vector<Replacement>> parseJournal(std::string_view text) const;
     static std::string journalOf(const std::vector<Replacement>& replacements);
 
     void remakeOwed();
@@ -115,7 +122,9 @@ private:
     void reportCommit(bool hasWorked) const;
 
     std::filesystem::path folder;
-    int lockDescriptor = -1;
+    OwnFiles isOwnFile;
+    /// The folder, held for this program.
+    int heldFolder = -1;
     std::chrono::nanoseconds flushTime{};
     int openChanges = 0;
     std::map<std::string, std::string, std::less<>> gathered;

@@ -107,14 +107,23 @@ TEST_F(HostileFiles, WhatStandsInTheFolderInPlaceOfAFileNeverStopsAStart) {
          }},
         {"a journal naming a folder", ".change", [&](const fs::path&) { temporary(folder); }},
         {"a journal naming a pipe", ".change", [&](const fs::path&) { temporary(pipe); }},
-        {"a journal naming the lock", ".change",
+        {"a journal naming the former lock", ".change",
          [&](const fs::path&) {
              game.outside.saves.write(".unfinished-write-1", "");
-             journal(".unfinished-write-1", fakes::folderLock);
+             journal(".unfinished-write-1", fakes::formerFolderLock);
          }},
-        {"a lock that is a link to nothing", fakes::folderLock,
-         [&](const fs::path& path) { fs::create_symlink(outside / "lock", path); }},
+        {"a journal naming a file of the player's", ".change",
+         [&](const fs::path&) {
+             game.outside.saves.write(".unfinished-write-1", "");
+             journal(".unfinished-write-1", "notes.txt");
+         }},
+        {"a journal naming a new file", ".change",
+         [&](const fs::path&) {
+             game.outside.saves.write(".unfinished-write-1", "");
+             journal(".unfinished-write-1", "\\velkandrum5notes.xml");
+         }},
     };
+    game.outside.saves.write("notes.txt", "the player's");
     for (const Case& planting : cases) {
         SCOPED_TRACE(planting.what);
         const fs::path entry = saves / planting.entry;
@@ -130,11 +139,35 @@ TEST_F(HostileFiles, WhatStandsInTheFolderInPlaceOfAFileNeverStopsAStart) {
                   1);
         EXPECT_TRUE(fs::exists(fs::symlink_status(entry.string() + ".damaged-1")));
         EXPECT_FALSE(fs::exists(fs::symlink_status(outside)));
-        EXPECT_EQ(fs::symlink_status(saves / fakes::folderLock).type(), fs::file_type::regular);
-        EXPECT_THAT([&] { engine::WritableFolder{saves}; }, engine::throwsErrorNaming("Another copy of the game"));
+        EXPECT_EQ(game.outside.saves.read("notes.txt"), "the player's");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(saves / "\\velkandrum5notes.xml")));
+        EXPECT_THAT([&] { engine::WritableFolder(saves, isSaveName); },
+                    engine::throwsErrorNaming("Another copy of the game"));
         for (const fs::path& name : fs::directory_iterator(saves)) {
             if (name.filename().string().find(".damaged-") != std::string::npos) fs::remove_all(name);
         }
+    }
+}
+
+TEST_F(HostileFiles, WhatStandsAtTheFormerLocksNameIsLeftAloneAndNothingIsMadeElsewhere) {
+    const fakes::TemporaryFolder elsewhere;
+    const fs::path formerLock = game.outside.saves.path() / fakes::formerFolderLock;
+    const std::vector<std::pair<const char*, std::function<void()>>> plantings{
+        {"a link to a missing file", [&] { fs::create_symlink(elsewhere.path() / "lock", formerLock); }},
+        {"a folder", [&] { fs::create_directory(formerLock); }},
+    };
+    for (const auto& [what, plant] : plantings) {
+        SCOPED_TRACE(what);
+        fs::remove_all(formerLock);
+        plant();
+        const fs::file_type planted = fs::symlink_status(formerLock).type();
+        game.outside.reopenSaves();
+        playOn();
+
+        EXPECT_EQ(fs::symlink_status(formerLock).type(), planted);
+        EXPECT_THAT(elsewhere.fileNames(), testing::IsEmpty());
+        EXPECT_THAT([&] { engine::WritableFolder(game.outside.saves.path(), isSaveName); },
+                    engine::throwsErrorNaming("Another copy of the game"));
     }
 }
 

@@ -18,10 +18,9 @@ saved() {
     cat "$XDG_DATA_HOME"/velkandrum/*"$1"*.xml | sed -n "/ $3/s/.* $2=\"\([^\"]*\)\".*/\1/p"
 }
 
-# The game also keeps the file by which it holds the folder.
 expect_all_saves_in() {
     local files
-    files=$(ls -A "$1" | grep -vx '.in-use')
+    files=$(ls -A "$1")
     [[ $(grep -c '^\\velkandrum5.*\.xml$' <<<"$files") == 12 && $(wc -l <<<"$files") == 12 ]] ||
         fail "$1 does not hold just the twelve saves: $files"
 }

@@ -45,7 +45,7 @@ struct Rivals : testing::Test {
         return found;
     }
 
-    fakes::FakeServices outside;
+    fakes::FakeServices outside{{}, isSaveName};
     PlayerClass player;
     RankClass generator{outside.assets, outside.folder, outside.clock, outside.random};
 };

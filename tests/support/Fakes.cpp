@@ -151,12 +151,14 @@ void LogCapture::record(Level level, std::string_view line) {
     EXPECT_TRUE(isExpected) << "an error was logged: " << line;
 }
 
-FakeServices::FakeServices(const fs::path& assetFolder)
-    : assets(assetFolder.empty() ? scratchAssets.path() : assetFolder) {}
+FakeServices::FakeServices(const fs::path& assetFolder, engine::WritableFolder::OwnFiles isOwnFile)
+    : assets(assetFolder.empty() ? scratchAssets.path() : assetFolder),
+      ownFiles(std::move(isOwnFile)),
+      openSaves(std::in_place, saves.path(), ownFiles) {}
 
 void FakeServices::reopenSaves() {
     openSaves.reset();
-    openSaves.emplace(saves.path());
+    openSaves.emplace(saves.path(), ownFiles);
 }
 
 }  // namespace fakes

@@ -6,16 +6,23 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/system/Services.h"
+#include "engine/system/WritableFolder.h"
 
 /// Stand-ins for the outside world. Files are not among them: tests read and write real ones.
 namespace fakes {
 
-/// The file in a save folder by which a program holds it.
-inline constexpr const char* folderLock = ".in-use";
+/// The file by which a program once held a save folder. A program now holds the folder itself, and leaves this alone.
+inline constexpr const char* formerFolderLock = ".in-use";
+
+/// Takes every name for one of the program's own files, as engine tests that write files of any name need.
+inline bool isAnyName(std::string_view /*name*/) {
+    return true;
+}
 
 /// Makes a character device there, as a save folder may come to hold one. Only root may make a device; for anyone
 /// else a link to one stands in for it.
@@ -155,8 +162,10 @@ private:
 
 /// Everything that an engine needs.
 struct FakeServices {
-    /// With no folder given, the assets are what the test writes to `scratchAssets`.
-    explicit FakeServices(const std::filesystem::path& assetFolder = {});
+    /// With no folder given, the assets are what the test writes to `scratchAssets`. The saves are the files that
+    /// `isOwnFile` names.
+    explicit FakeServices(const std::filesystem::path& assetFolder = {},
+                          engine::WritableFolder::OwnFiles isOwnFile = isAnyName);
 
     engine::Services services() { return {assets, folder, clock, random, audio, http, java, mainQueue}; }
 
@@ -167,7 +176,8 @@ struct FakeServices {
     TemporaryFolder scratchAssets;
     TemporaryFolder saves;
     engine::Assets assets;
-    std::optional<engine::WritableFolder> openSaves{std::in_place, saves.path()};
+    engine::WritableFolder::OwnFiles ownFiles;
+    std::optional<engine::WritableFolder> openSaves;
     /// Stays valid when the saves are opened anew.
     engine::WritableFolder& folder = *openSaves;
     SteppedClock clock;

@@ -9,6 +9,7 @@
 #include "core/Canvas.h"
 #include "core/FrameNames.h"
 #include "core/app/GameControl.h"
+#include "core/storage/SaveKind.h"
 #include "core/widgets/ListApp.h"
 #include "engine/app/Engine.h"
 #include "engine/widgets/TextBox.h"
@@ -57,7 +58,7 @@ bool isWithin(const Node* node, const Node& ancestor) {
 
 }  // namespace
 
-Game::Game(Size window) : outside(VELKANDRUM_ASSETS), window(window) {}
+Game::Game(Size window) : outside(VELKANDRUM_ASSETS, isSaveName), window(window) {}
 
 Game::~Game() = default;
 

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/app/AppDelegate.h"
+#include "core/storage/SaveKind.h"
 #include "engine/app/Engine.h"
 #include "engine/app/MainLoop.h"
 #include "engine/base/Log.h"
@@ -91,8 +92,8 @@ JNIEXPORT jint JNICALL Java_com_marulesk_velkandrumate_velkandrumate_start(JNIEn
                                                                            jboolean isVerbose) {
     if (isVerbose) engine::log::setLevel(engine::log::Level::Debug);
     try {
-        play(engine::Assets(toPath(*env, assets)), engine::WritableFolder(toPath(*env, saves)), {width, height},
-             {.gatewayFile = toPath(*env, gateway)});
+        play(engine::Assets(toPath(*env, assets)), engine::WritableFolder(toPath(*env, saves), isSaveName),
+             {width, height}, {.gatewayFile = toPath(*env, gateway)});
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         engine::log::error("%s", failure.what());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 
 #include <fmt/printf.h>
@@ -70,6 +71,14 @@ std::optional<SaveKind> saveKindNamed(std::string_view name, int characterId) {
         saveFiles, [&](const SaveFileRow& candidate) { return saveNameOf(candidate.kind, characterId) == name; });
     if (row == saveFiles.end()) return std::nullopt;
     return row->kind;
+}
+
+bool isSaveName(std::string_view name) {
+    // A character's file ends in its id, after an underscore; the name that the id gives must be this one.
+    int characterId = 0;
+    if (const std::size_t mark = name.rfind('_'); mark != std::string_view::npos)
+        std::from_chars(name.data() + mark + 1, name.data() + name.size(), characterId);
+    return saveKindNamed(name, characterId).has_value();
 }
 
 std::string assetNameOf(SaveKind kind) {

@@ -31,6 +31,9 @@ enum class SaveKind {
 /// The file's name in the writable folder. It begins with a backslash, which is part of the name.
 std::string saveNameOf(SaveKind kind, int characterId);
 
+/// Whether it is the name of a save file, of any character: the names of the game's own files in the writable folder.
+bool isSaveName(std::string_view name);
+
 /// The kind of the file of that name; nothing when no file of the character has it.
 std::optional<SaveKind> saveKindNamed(std::string_view name, int characterId);
 

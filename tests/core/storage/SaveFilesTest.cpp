@@ -71,7 +71,7 @@ struct Saves : testing::Test {
         files.readTiles();
     }
 
-    fakes::FakeServices outside;
+    fakes::FakeServices outside{{}, isSaveName};
     PlayerClass player;
     SaveFiles files{outside.assets, outside.folder, player};
 };
@@ -79,10 +79,10 @@ struct Saves : testing::Test {
 TEST_F(Saves, TheFirstStartMakesEveryFileAndAStartingFarm) {
     start();
     EXPECT_THAT(outside.saves.fileNames(),
-                ElementsAre(fakes::folderLock, "\\velkandrum5animal_1.xml", "\\velkandrum5archi_1.xml",
-                            "\\velkandrum5cf.xml", "\\velkandrum5data.xml", "\\velkandrum5factory_1.xml",
-                            "\\velkandrum5hero_1.xml", "\\velkandrum5house_1.xml", "\\velkandrum5item_1.xml",
-                            "\\velkandrum5quest_1.xml", "\\velkandrum5tile_1.xml", "\\velkandrum5world_1.xml"));
+                ElementsAre("\\velkandrum5animal_1.xml", "\\velkandrum5archi_1.xml", "\\velkandrum5cf.xml",
+                            "\\velkandrum5data.xml", "\\velkandrum5factory_1.xml", "\\velkandrum5hero_1.xml",
+                            "\\velkandrum5house_1.xml", "\\velkandrum5item_1.xml", "\\velkandrum5quest_1.xml",
+                            "\\velkandrum5tile_1.xml", "\\velkandrum5world_1.xml"));
 
     const CharObject& hero = *player.character;
     EXPECT_EQ(std::tie(hero.name, hero.money, hero.gold), std::tuple("Farmer", 100, 3000));
@@ -226,7 +226,7 @@ TEST_F(Saves, ADamagedFileIsKeptEachTimeAndOnlyThatFileIsMadeAgain) {
             EXPECT_TRUE(outside.log.contains(keptName));
         }
     }
-    EXPECT_EQ(outside.saves.fileNames().size(), kindsReadAtStart.size() * 4 + 1);
+    EXPECT_EQ(outside.saves.fileNames().size(), kindsReadAtStart.size() * 4);
 }
 
 TEST_F(Saves, OnlyTheCharactersFileIsDamagedByHavingNoRecord) {
@@ -432,6 +432,18 @@ TEST_F(Saves, WildNumbersArePulledIntoBounds) {
     EXPECT_EQ(std::tie(hero.lv, hero.money), std::tuple(maxLevel, maxBalance));
     EXPECT_EQ(std::tie(kind.hang, kind.cot, player.tiles[0]->tile), std::tuple(1, 1, 528));
     EXPECT_EQ(player.heroes.find(2)->count * player.heroes.find(2)->price, maxStock * maxSalePrice);
+}
+
+TEST(SaveNames, AreTheTwelveFilesOfAnyCharacterAndNothingElse) {
+    for (const SaveKind kind : {Settings, Characters, Ranking, Worlds, Tiles, Goods, Items, Achievements, BuildingKinds,
+                                Orders, FactorySlots, PenSlots}) {
+        for (const int characterId : {1, 7, 2'000'000'000, -1}) EXPECT_TRUE(isSaveName(saveNameOf(kind, characterId)));
+    }
+    for (const std::string_view name :
+         {"velkandrum5cf.xml", "\\velkandrum5cf_1.xml", "\\velkandrum5hero_01.xml", "\\velkandrum5hero_.xml",
+          "\\velkandrum5hero_99999999999.xml", "\\velkandrum5hero_1.xml.damaged-1", "\\velkandrum5notes_1.xml",
+          "notes.txt", ".in-use", ""})
+        EXPECT_FALSE(isSaveName(name)) << name;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -20,14 +21,19 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The tests' own files begin with a backslash, as the game's do.
+bool isOwn(std::string_view name) {
+    return name.starts_with('\\');
+}
+
 struct WritableFolderTest : testing::Test {
     static constexpr const char* save = "\\save.xml";
     static constexpr const char* other = "\\other.xml";
-    static constexpr const char* lock = fakes::folderLock;
+    static constexpr const char* formerLock = fakes::formerFolderLock;
 
     fakes::LogCapture log;
     fakes::TemporaryFolder disk;
-    WritableFolder folder{disk.path()};
+    WritableFolder folder{disk.path(), isOwn};
 };
 
 TEST_F(WritableFolderTest, ReplacesAFileAndLeavesNothingElseBehind) {
@@ -36,7 +42,7 @@ TEST_F(WritableFolderTest, ReplacesAFileAndLeavesNothingElseBehind) {
     EXPECT_TRUE(folder.replace(save, "second"));
 
     EXPECT_EQ(folder.read(save), "second");
-    EXPECT_THAT(disk.fileNames(), ElementsAre(lock, save));
+    EXPECT_THAT(disk.fileNames(), ElementsAre(save));
     EXPECT_GT(folder.timeSpentFlushing().count(), 0);
 }
 
@@ -50,22 +56,22 @@ TEST_F(WritableFolderTest, AFullDiskLeavesThePreviousFileWhole) {
     };
     EXPECT_FALSE(replaceOnAFullDisk());
     EXPECT_EQ(disk.read(save), "old");
-    EXPECT_THAT(disk.fileNames(), ElementsAre(lock, save));
+    EXPECT_THAT(disk.fileNames(), ElementsAre(save));
 }
 
 TEST_F(WritableFolderTest, AKillInMidWriteLeavesThePreviousFileAndTheNextStartTidiesUp) {
     const std::filesystem::path saves = disk.path() / "saves";
     const auto dieWhileWriting = [&] {
-        WritableFolder dying(saves);
+        WritableFolder dying(saves, isOwn);
         dying.replace(save, "old");
         const fakes::FullDisk fullDisk(4, [](int) { std::raise(SIGKILL); });
         dying.replace(save, "more than fits");
     };
     EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 3);
-
-    EXPECT_EQ(WritableFolder(saves).read(save), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 2);
+
+    EXPECT_EQ(WritableFolder(saves, isOwn).read(save), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 1);
 }
 
 TEST_F(WritableFolderTest, AChangeIsReadAsGatheredAndReachesTheDiskWhenItsLastScopeEnds) {
@@ -79,11 +85,11 @@ TEST_F(WritableFolderTest, AChangeIsReadAsGatheredAndReachesTheDiskWhenItsLastSc
         }
         EXPECT_EQ(folder.read(save), "new");
         EXPECT_EQ(disk.read(save), "old");
-        EXPECT_THAT(disk.fileNames(), ElementsAre(lock, save));
+        EXPECT_THAT(disk.fileNames(), ElementsAre(save));
     }
     EXPECT_EQ(disk.read(save), "new");
     EXPECT_EQ(disk.read(other), "new too");
-    EXPECT_THAT(disk.fileNames(), ElementsAre(lock, other, save));
+    EXPECT_THAT(disk.fileNames(), ElementsAre(other, save));
 }
 
 TEST_F(WritableFolderTest, AFullDiskInAChangeLeavesEveryFileOldUntilTheNextCommit) {
@@ -102,7 +108,7 @@ TEST_F(WritableFolderTest, AFullDiskInAChangeLeavesEveryFileOldUntilTheNextCommi
     EXPECT_THAT(commits, ElementsAre(false, false, false));
     EXPECT_EQ(disk.read(save), "old");
     EXPECT_EQ(disk.read(other), "old");
-    EXPECT_THAT(disk.fileNames(), ElementsAre(lock, other, save));
+    EXPECT_THAT(disk.fileNames(), ElementsAre(other, save));
     EXPECT_EQ(folder.read(save), "more than twenty bytes, too");
 
     EXPECT_TRUE(folder.commit());
@@ -124,7 +130,7 @@ TEST_F(WritableFolderTest, AKillAtAnyInstantLeavesAChangeAllOldOrAllNewAfterTheN
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
-            WritableFolder child(saves);
+            WritableFolder child(saves, isOwn);
             for (char version = 'a';; version = version == 'y' ? 'a' : static_cast<char>(version + 1))
                 commitVersion(child, version);
         }
@@ -132,17 +138,17 @@ TEST_F(WritableFolderTest, AKillAtAnyInstantLeavesAChangeAllOldOrAllNewAfterTheN
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
 
-        WritableFolder started(saves);
+        WritableFolder started(saves, isOwn);
         const std::optional<std::string> first = started.read(names.front());
         for (const std::string& name : names) EXPECT_EQ(started.read(name), first) << name;
         if (first) ++outcomes[first->front()];
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), first ? 5 : 1);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), first ? 4 : 0);
     }
     EXPECT_GT(outcomes.size(), 1U);
 }
 
 TEST_F(WritableFolderTest, ASecondProgramIsTurnedAwayUntilTheFirstEndsHoweverItEnds) {
-    EXPECT_THAT([&] { WritableFolder{disk.path()}; }, throwsErrorNaming("Another copy of the game"));
+    EXPECT_THAT([&] { WritableFolder(disk.path(), isOwn); }, throwsErrorNaming("Another copy of the game"));
 
     const std::filesystem::path saves = disk.path() / "saves";
     int ready[2];
@@ -150,18 +156,115 @@ TEST_F(WritableFolderTest, ASecondProgramIsTurnedAwayUntilTheFirstEndsHoweverItE
     const pid_t holder = fork();
     ASSERT_GE(holder, 0);
     if (holder == 0) {
-        const WritableFolder held(saves);
+        const WritableFolder held(saves, isOwn);
         ::write(ready[1], "!", 1);
         while (true) pause();
     }
     char signal = 0;
     ASSERT_EQ(::read(ready[0], &signal, 1), 1);
-    EXPECT_THAT([&] { WritableFolder{saves}; }, throwsErrorNaming(saves.string()));
+    EXPECT_THAT([&] { WritableFolder(saves, isOwn); }, throwsErrorNaming(saves.string()));
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
-    EXPECT_NO_THROW(WritableFolder{saves});
+    EXPECT_NO_THROW(WritableFolder(saves, isOwn));
     close(ready[0]);
     close(ready[1]);
+}
+
+TEST_F(WritableFolderTest, ASecondProgramIsTurnedAwayWhateverIsDoneToTheEntriesOfTheFolder) {
+    const auto eachEntry = [&](const std::function<void(const std::filesystem::path&)>& change) {
+        for (const std::filesystem::path& entry : std::vector<std::filesystem::path>(
+                 std::filesystem::directory_iterator(disk.path()), std::filesystem::directory_iterator()))
+            change(entry);
+    };
+    const auto inPlaceOfTheFormerLock = [&](const std::function<void(const std::filesystem::path&)>& make) {
+        return [&, make] {
+            std::filesystem::remove_all(folder.pathOf(formerLock));
+            make(folder.pathOf(formerLock));
+        };
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"every entry removed", [&] { eachEntry([](const auto& entry) { std::filesystem::remove_all(entry); }); }},
+        {"every entry renamed",
+         [&] { eachEntry([](const auto& entry) { std::filesystem::rename(entry, entry.string() + ".old"); }); }},
+        {"a regular file", inPlaceOfTheFormerLock([&](const auto& path) { disk.write(path.filename().string(), ""); })},
+        {"a folder", inPlaceOfTheFormerLock([](const auto& path) { std::filesystem::create_directory(path); })},
+        {"a link to nothing",
+         inPlaceOfTheFormerLock([](const auto& path) { std::filesystem::create_symlink("missing", path); })},
+        {"a pipe", inPlaceOfTheFormerLock([](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); })},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        folder.replace(save, "held");
+        change();
+        EXPECT_THAT([&] { WritableFolder(disk.path(), isOwn); },
+                    throwsErrorNaming("Another copy of the game is using the saves in " + disk.path().string()));
+    }
+}
+
+// Each pair starts at one instant on a fresh folder, and each copy holds what it got until both have tried.
+TEST_F(WritableFolderTest, OfTwoProgramsStartedTogetherExactlyOneGetsTheFolder) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::filesystem::path elsewhere = disk.path() / "lock-elsewhere";
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> formerLocks{
+        {"nothing", [](const auto&) {}},
+        {"a regular file", [&](const auto&) { disk.write(std::string("saves/") + formerLock, ""); }},
+        {"a link to a missing file", [&](const auto& path) { std::filesystem::create_symlink(elsewhere, path); }},
+        {"a folder", [](const auto& path) { std::filesystem::create_directory(path); }},
+    };
+    constexpr int pairs = 150;
+    const auto startTogether = [&] {
+        int go[2];
+        int results[2];
+        int release[2];
+        if (pipe(go) != 0 || pipe(results) != 0 || pipe(release) != 0) return -1;
+        std::array<pid_t, 2> copies{};
+        for (pid_t& copy : copies) {
+            copy = fork();
+            if (copy != 0) continue;
+            close(go[1]);
+            close(release[1]);
+            char ignored = 0;
+            ::read(go[0], &ignored, 1);
+            std::optional<WritableFolder> held;
+            char result = '+';
+            try {
+                held.emplace(saves, isOwn);
+            } catch (const Error& refusal) {
+                result = std::string_view(refusal.what()).starts_with("Another copy") ? '-' : '!';
+            } catch (...) {
+                result = '!';
+            }
+            ::write(results[1], &result, 1);
+            ::read(release[0], &ignored, 1);
+            _exit(0);
+        }
+        close(go[1]);
+        std::array<char, 2> got{};
+        int holders = 0;
+        for (char& result : got) {
+            if (::read(results[0], &result, 1) != 1 || result == '!') holders = -1;
+            if (holders >= 0 && result == '+') ++holders;
+        }
+        close(release[1]);
+        for (const pid_t copy : copies) waitpid(copy, nullptr, 0);
+        for (const int end : {go[0], results[0], results[1], release[0]}) close(end);
+        return holders;
+    };
+    for (const auto& [what, plant] : formerLocks) {
+        SCOPED_TRACE(what);
+        std::map<int, int> holders;
+        for (int pair = 0; pair < pairs; ++pair) {
+            std::filesystem::remove_all(saves);
+            std::filesystem::create_directories(saves);
+            plant(saves / formerLock);
+            const std::filesystem::file_type planted = std::filesystem::symlink_status(saves / formerLock).type();
+            ++holders[startTogether()];
+            EXPECT_EQ(std::filesystem::symlink_status(saves / formerLock).type(), planted);
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(elsewhere)));
+            std::filesystem::remove(elsewhere);
+        }
+        EXPECT_THAT(holders, ElementsAre(std::pair(1, pairs)));
+    }
 }
 
 TEST_F(WritableFolderTest, AChangeMissingAFileWaitsWholeUntilTheFileIsMade) {
@@ -185,7 +288,7 @@ TEST_F(WritableFolderTest, AChangeMissingAFileWaitsWholeUntilTheFileIsMade) {
     EXPECT_THAT(asked, ElementsAre(other, other));
     EXPECT_EQ(disk.read(save), "old");
     EXPECT_EQ(disk.read(other), "old");
-    EXPECT_THAT(disk.fileNames(), ElementsAre(lock, other, save));
+    EXPECT_THAT(disk.fileNames(), ElementsAre(other, save));
 
     canMake = true;
     EXPECT_TRUE(folder.commit());
@@ -232,7 +335,7 @@ TEST_F(WritableFolderTest, NothingOfAChangeThatAnExceptionCutsShortReachesTheDis
     for (const int depth : {1, 2, 3}) {
         SCOPED_TRACE(testing::Message() << depth << " changes deep");
         {
-            WritableFolder writer(saves);
+            WritableFolder writer(saves, isOwn);
             for (const std::string& name : names) writer.replace(name, "old");
             const std::function<void(int)> change = [&](int level) {
                 const WritableFolder::Change scope(writer);
@@ -249,7 +352,7 @@ TEST_F(WritableFolderTest, NothingOfAChangeThatAnExceptionCutsShortReachesTheDis
                 writer.replace(names[2], "newer");
             }
         }
-        const WritableFolder started(saves);
+        const WritableFolder started(saves, isOwn);
         for (const std::string& name : names) EXPECT_EQ(started.read(name), "old") << name;
     }
 }
@@ -266,7 +369,7 @@ TEST_F(WritableFolderTest, ACommitThatCannotFinishDeletesNothingThatItsJournalNa
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
-            WritableFolder dying(saves);
+            WritableFolder dying(saves, isOwn);
             for (const std::string& name : names) dying.replace(name, "old");
             fakes::SystemFaults faults(saves);
             faults.failRenames(failures, "\\");
@@ -282,9 +385,9 @@ TEST_F(WritableFolderTest, ACommitThatCannotFinishDeletesNothingThatItsJournalNa
         waitpid(writer, &status, 0);
         EXPECT_TRUE(isKilled ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-        const WritableFolder started(saves);
+        const WritableFolder started(saves, isOwn);
         for (const std::string& name : names) EXPECT_EQ(started.read(name), "new") << name;
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 4);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 3);
     }
 }
 
@@ -298,75 +401,75 @@ TEST_F(WritableFolderTest, AStartCarriesThroughOnlyAJournalThatACommitWrote) {
     struct Case {
         const char* what;
         std::function<void()> plant;
-        /// The entry set aside, and named in the log.
-        const char* entry;
     };
     const std::vector<Case> cases{
-        {"names a file outside", [&] { journal(".unfinished-write-1", "../outside.xml"); }, ".change"},
-        {"names a temporary outside", [&] { journal("../outside.xml", other); }, ".change"},
-        {"names the lock", [&] { journal(".unfinished-write-1", lock); }, ".change"},
-        {"names itself", [&] { journal(".unfinished-write-1", ".change"); }, ".change"},
-        {"names a copy set aside", [&] { journal(".unfinished-write-1", "\\save.xml.damaged-1"); }, ".change"},
-        {"is unfinished", [&] { disk.write("saves/.change", ".unfinished-write-1\n"); }, ".change"},
-        {"is a folder", [&] { std::filesystem::create_directory(planted(".change")); }, ".change"},
-        {"is a pipe", [&] { ASSERT_EQ(mkfifo(planted(".change").c_str(), 0600), 0); }, ".change"},
-        {"is a device", [&] { fakes::makeDevice(planted(".change")); }, ".change"},
-        {"is a link", [&] { std::filesystem::create_symlink("../outside.xml", planted(".change")); }, ".change"},
+        {"names a file outside", [&] { journal(".unfinished-write-1", "../outside.xml"); }},
+        {"names a temporary outside", [&] { journal("../outside.xml", other); }},
+        {"names a file of the player's", [&] { journal(".unfinished-write-1", "notes.txt"); }},
+        {"names a file of the player's among its own",
+         [&] {
+             disk.write("saves/.unfinished-write-2", "new");
+             disk.write("saves/.change", ".unfinished-write-1\n\\save.xml\n.unfinished-write-2\nnotes.txt\nend\n");
+         }},
+        {"names a new file that is none of the program's", [&] { journal(".unfinished-write-1", "new.xml"); }},
+        {"takes a file of the player's for a temporary", [&] { journal("notes.txt", save); }},
+        {"names the former lock", [&] { journal(".unfinished-write-1", formerLock); }},
+        {"names itself", [&] { journal(".unfinished-write-1", ".change"); }},
+        {"names a copy set aside", [&] { journal(".unfinished-write-1", "\\save.xml.damaged-1"); }},
+        {"is unfinished", [&] { disk.write("saves/.change", ".unfinished-write-1\n"); }},
+        {"is a folder", [&] { std::filesystem::create_directory(planted(".change")); }},
+        {"is a pipe", [&] { ASSERT_EQ(mkfifo(planted(".change").c_str(), 0600), 0); }},
+        {"is a device", [&] { fakes::makeDevice(planted(".change")); }},
+        {"is a link", [&] { std::filesystem::create_symlink("../outside.xml", planted(".change")); }},
         {"is of 300 MB",
          [&] {
              journal(".unfinished-write-1", save);
              std::filesystem::resize_file(planted(".change"), 300 << 20);
-         },
-         ".change"},
+         }},
         {"names a folder as its temporary",
          [&] {
              std::filesystem::remove(planted(".unfinished-write-1"));
              std::filesystem::create_directory(planted(".unfinished-write-1"));
              journal(".unfinished-write-1", save);
-         },
-         ".change"},
+         }},
         {"names a pipe as its temporary",
          [&] {
              std::filesystem::remove(planted(".unfinished-write-1"));
              ASSERT_EQ(mkfifo(planted(".unfinished-write-1").c_str(), 0600), 0);
              journal(".unfinished-write-1", save);
-         },
-         ".change"},
-        {"leaves a lock that is a link to nothing",
-         [&] { std::filesystem::create_symlink("../unmounted/lock", planted(lock)); }, lock},
-        {"leaves a lock that is a folder", [&] { std::filesystem::create_directory(planted(lock)); }, lock},
+         }},
     };
     for (const Case& planting : cases) {
         SCOPED_TRACE(planting.what);
         std::filesystem::remove_all(saves);
-        WritableFolder(saves).replace(save, "old");
-        std::filesystem::remove(planted(lock));
+        WritableFolder(saves, isOwn).replace(save, "old");
+        disk.write("saves/notes.txt", "the player's");
         disk.write("saves/.unfinished-write-1", "new");
         log.clear();
         planting.plant();
 
-        const auto opened = std::make_unique<WritableFolder>(saves);
+        const auto opened = std::make_unique<WritableFolder>(saves, isOwn);
         EXPECT_EQ(opened->read(save), "old");
         EXPECT_EQ(opened->read(other), std::nullopt);
         EXPECT_EQ(disk.read("outside.xml"), "kept");
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(disk.path() / "unmounted")));
+        EXPECT_EQ(disk.read("saves/notes.txt"), "the player's");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(planted("new.xml"))));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(planted(formerLock))));
         EXPECT_EQ(std::ranges::count_if(log.lines(),
                                         [&](const std::string& line) {
-                                            return line.find(planted(planting.entry).string()) != std::string::npos;
+                                            return line.find(planted(".change").string()) != std::string::npos;
                                         }),
                   1);
-        const std::string keptAs = std::string(planting.entry) + ".damaged-1";
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(planted(keptAs))));
-        EXPECT_EQ(std::filesystem::symlink_status(planted(lock)).type(), std::filesystem::file_type::regular);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(planted(".change.damaged-1"))));
         EXPECT_FALSE(std::filesystem::exists(planted(".change")));
-        EXPECT_THAT([&] { WritableFolder{saves}; }, throwsErrorNaming("Another copy of the game"));
+        EXPECT_THAT([&] { WritableFolder(saves, isOwn); }, throwsErrorNaming("Another copy of the game"));
     }
     // A journal that a commit wrote is carried through, even where a folder has come to stand in the file's place.
     std::filesystem::remove_all(saves);
     std::filesystem::create_directories(planted(save));
     disk.write("saves/.unfinished-write-1", "new");
     journal(".unfinished-write-1", save);
-    EXPECT_EQ(WritableFolder(saves).read(save), "new");
+    EXPECT_EQ(WritableFolder(saves, isOwn).read(save), "new");
     EXPECT_TRUE(std::filesystem::is_directory(planted(std::string(save) + ".damaged-1")));
 }
 
@@ -391,7 +494,7 @@ TEST_F(WritableFolderTest, WhatCannotBeReadOrWrittenIsAnErrorAndNotAMissingFile)
         EXPECT_THAT([&] { folder.read(save); }, throwsErrorNaming(save));
         EXPECT_EQ(faults.failedReads(), 1);
     }
-    EXPECT_THAT([&] { WritableFolder(disk.path() / "folder.xml/file/saves"); }, throwsErrorNaming("file/saves"));
+    EXPECT_THAT([&] { WritableFolder(disk.path() / "folder.xml/file/saves", isOwn); }, throwsErrorNaming("file/saves"));
 }
 
 TEST_F(WritableFolderTest, OnlyRegularFilesOfASaneSizeAreRead) {
