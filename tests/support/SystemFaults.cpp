@@ -10,6 +10,7 @@
 #include <mutex>
 #include <new>
 #include <string_view>
+#include <type_traits>
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -29,13 +30,19 @@ struct Faults {
     std::string renamed;
     int renamesLeft = 0;
     int renamesFailed = 0;
-    int readsFailed = 0;
 };
 
 std::atomic<bool> isActive{false};
+/// Which `SystemFaults` lives, or lived last; a refusal armed under one is void under any other.
+std::atomic<int> life{0};
+/// Reads failed and buffers refused; kept apart from the mutex, since an allocation may be refused while it is held.
+std::atomic<int> readsFailed{0};
+
 constexpr std::size_t never = std::numeric_limits<std::size_t>::max();
-/// The size from which the next allocation fails.
-std::atomic<std::size_t> refusedFrom{never};
+/// The size from which this thread's next allocation fails, and the life that armed it. Plain values, so that
+/// reaching them allocates nothing and runs no initialiser.
+thread_local std::size_t refusedFrom = never;
+thread_local int refusedIn = 0;
 
 Faults& faults() {
     static Faults instance;
@@ -67,19 +74,48 @@ bool isFile(int descriptor, const std::string& name) {
     return nameOf(descriptor, buffer, faults().resolvedFolder) == name;
 }
 
+/// A file's status was asked for on this thread: when it is the starved file, this thread's next allocation as large
+/// as the file fails. Each read asks first for the status, so a refusal that no allocation took ends with its read.
 void startStarving(int descriptor, const struct stat& status) {
     if (!isActive.load()) return;
+    refusedFrom = never;
     Faults& now = faults();
     const std::lock_guard lock(now.mutex);
     if (!S_ISREG(status.st_mode) || !isFile(descriptor, now.starvedRead)) return;
-    refusedFrom.store(static_cast<std::size_t>(status.st_size));
-    ++now.readsFailed;
+    refusedFrom = static_cast<std::size_t>(status.st_size);
+    refusedIn = life.load();
 }
 
-void* allocate(std::size_t size) noexcept {
-    std::size_t from = refusedFrom.load(std::memory_order_relaxed);
-    if (size >= from && refusedFrom.compare_exchange_strong(from, never)) return nullptr;
-    return std::malloc(size == 0 ? 1 : size);
+/// Whether this allocation is the one to refuse. Takes no lock and allocates nothing.
+bool isRefused(std::size_t size) noexcept {
+    if (size < refusedFrom) return false;
+    refusedFrom = never;
+    if (!isActive.load() || refusedIn != life.load()) return false;
+    ++readsFailed;
+    return true;
+}
+
+// The allocation functions that the ones here stand in front of: the sanitizer's when the program has one, the C++
+// library's otherwise. Looked up on first use, since an allocation may come before any static initialiser has run;
+// the lookup is the C library's, which allocates through malloc and never through these.
+static_assert(std::is_same_v<std::size_t, unsigned long>, "the names below are those of operator new(unsigned long)");
+using New = void*(std::size_t);
+using NewNothrow = void*(std::size_t, const std::nothrow_t&) noexcept;
+std::atomic<New*> nextNew{nullptr};
+std::atomic<NewNothrow*> nextNewNothrow{nullptr};
+
+template <class Function>
+Function* next(std::atomic<Function*>& function, const char* name) noexcept {
+    Function* found = function.load(std::memory_order_acquire);
+    if (found == nullptr) {
+        found = real<Function>(name);
+        if (found == nullptr) {
+            std::fputs("No allocation function to stand in front of\n", stderr);
+            std::abort();
+        }
+        function.store(found, std::memory_order_release);
+    }
+    return found;
 }
 
 }  // namespace
@@ -90,15 +126,17 @@ SystemFaults::SystemFaults(const std::filesystem::path& folder) {
     now.failingRead.clear();
     now.starvedRead.clear();
     now.renamed.clear();
-    now.renamesLeft = now.renamesFailed = now.readsFailed = 0;
+    now.renamesLeft = now.renamesFailed = 0;
+    readsFailed.store(0);
     now.folder = (folder / "").string();
     now.resolvedFolder = (std::filesystem::canonical(folder) / "").string();
+    ++life;
     isActive.store(true);
 }
 
 SystemFaults::~SystemFaults() {
     isActive.store(false);
-    refusedFrom.store(never);
+    ++life;
 }
 
 void SystemFaults::failRenames(int count, std::string start) {
@@ -123,8 +161,7 @@ int SystemFaults::failedRenames() const {
 }
 
 int SystemFaults::failedReads() const {
-    const std::lock_guard lock(faults().mutex);
-    return faults().readsFailed;
+    return readsFailed.load();
 }
 
 }  // namespace fakes
@@ -153,7 +190,7 @@ extern "C" VISIBLE ssize_t read(int descriptor, void* buffer, std::size_t size) 
     if (fakes::isActive.load()) {
         const std::lock_guard lock(faults().mutex);
         if (fakes::isFile(descriptor, faults().failingRead)) {
-            ++faults().readsFailed;
+            ++fakes::readsFailed;
             errno = EIO;
             return -1;
         }
@@ -169,26 +206,16 @@ extern "C" VISIBLE int fstat(int descriptor, struct stat* status) noexcept {
     return result;
 }
 
-// Memory, as every allocation of the program asks for it. Only the plain forms are replaced; the others keep the
-// library's, which pair with each other.
+// Memory. Only the plain forms of operator new are stood in front of, and no operator delete: each allocation is
+// made by the function that would have made it without the stand-in, so it pairs with the matching delete, and a
+// sanitizer sees every allocation and every mismatch. A buffer read into is a string's, which takes the plain form.
 
 VISIBLE void* operator new(std::size_t size) {
-    if (void* memory = fakes::allocate(size)) return memory;
-    throw std::bad_alloc();
+    if (fakes::isRefused(size)) throw std::bad_alloc();
+    return fakes::next(fakes::nextNew, "_Znwm")(size);
 }
 
-VISIBLE void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return fakes::allocate(size);
-}
-
-VISIBLE void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-VISIBLE void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-VISIBLE void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
+VISIBLE void* operator new(std::size_t size, const std::nothrow_t& tag) noexcept {
+    if (fakes::isRefused(size)) return nullptr;
+    return fakes::next(fakes::nextNewNothrow, "_ZnwmRKSt9nothrow_t")(size, tag);
 }

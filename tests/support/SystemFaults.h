@@ -19,12 +19,13 @@ public:
     void failRenames(int count, std::string start = {});
     /// Each read of the file of that name in the folder fails with EIO.
     void failReads(std::string name);
-    /// Each time the file of that name in the folder is about to be read, memory runs out for the buffer: the first
-    /// allocation at least as large as the file fails.
+    /// Each time the file of that name in the folder is about to be read, memory runs out for the buffer: once a
+    /// thread has asked for the file's status, that thread's first allocation at least as large as the file fails,
+    /// unless the thread asks for another file's status first. Other threads allocate as ever.
     void starveReads(std::string name);
 
     int failedRenames() const;
-    /// Reads failed and buffers refused.
+    /// Reads failed and buffers refused, each counted as it is made.
     int failedReads() const;
 };
 

@@ -2,9 +2,11 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <latch>
 #include <random>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -495,6 +497,42 @@ TEST_F(WritableFolderTest, WhatCannotBeReadOrWrittenIsAnErrorAndNotAMissingFile)
         EXPECT_EQ(faults.failedReads(), 1);
     }
     EXPECT_THAT([&] { WritableFolder(disk.path() / "folder.xml/file/saves", isOwn); }, throwsErrorNaming("file/saves"));
+}
+
+TEST_F(WritableFolderTest, MemoryRunsOutOnlyForTheThreadThatReadsTheStarvedFile) {
+    // Large enough that no allocation but a buffer for one of them is as large.
+    const std::string starved(100'000, 's');
+    const std::string larger(200'000, 'x');
+    folder.replace(save, starved);
+    folder.replace(other, larger);
+    fakes::SystemFaults faults(disk.path());
+    faults.starveReads(save);
+
+    // While this thread is about to read the starved file, another reads a larger one.
+    std::latch opened(1);
+    std::optional<std::string> readMeanwhile;
+    std::thread reader([&] {
+        opened.wait();
+        try {
+            readMeanwhile = folder.read(other);
+        } catch (const std::bad_alloc&) {
+        }
+    });
+    const int descriptor = open(folder.pathOf(save).c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(descriptor, 0);
+    struct stat status {};
+    EXPECT_EQ(fstat(descriptor, &status), 0);
+    close(descriptor);
+    opened.count_down();
+    reader.join();
+    const int refusedMeanwhile = faults.failedReads();
+
+    EXPECT_THROW(folder.read(save), std::bad_alloc);
+    EXPECT_TRUE(readMeanwhile == larger) << "the other thread was refused its buffer";
+    EXPECT_EQ(refusedMeanwhile, 0);
+    EXPECT_EQ(faults.failedReads(), 1);
+    EXPECT_TRUE(folder.read(other) == larger) << "a refusal outlived its read";
+    EXPECT_EQ(faults.failedReads(), 1);
 }
 
 TEST_F(WritableFolderTest, OnlyRegularFilesOfASaneSizeAreRead) {
