@@ -36,6 +36,9 @@ std::atomic<bool> isActive{false};
 constexpr std::size_t never = std::numeric_limits<std::size_t>::max();
 /// The size from which the next allocation fails.
 std::atomic<std::size_t> refusedFrom{never};
+/// How many allocations of this thread succeed before one is refused, and whether it has been.
+thread_local std::size_t allocationsBeforeRefusal = never;
+thread_local bool hasRefused = false;
 
 Faults& faults() {
     static Faults instance;
@@ -77,6 +80,10 @@ void startStarving(int descriptor, const struct stat& status) {
 }
 
 void* allocate(std::size_t size) noexcept {
+    if (allocationsBeforeRefusal != never && allocationsBeforeRefusal-- == 0) {
+        hasRefused = true;
+        return nullptr;
+    }
     std::size_t from = refusedFrom.load(std::memory_order_relaxed);
     if (size >= from && refusedFrom.compare_exchange_strong(from, never)) return nullptr;
     return std::malloc(size == 0 ? 1 : size);
@@ -99,6 +106,7 @@ SystemFaults::SystemFaults(const std::filesystem::path& folder) {
 SystemFaults::~SystemFaults() {
     isActive.store(false);
     refusedFrom.store(never);
+    allocationsBeforeRefusal = never;
 }
 
 void SystemFaults::failRenames(int count, std::string start) {
@@ -115,6 +123,15 @@ void SystemFaults::failReads(std::string name) {
 void SystemFaults::starveReads(std::string name) {
     const std::lock_guard lock(faults().mutex);
     faults().starvedRead = std::move(name);
+}
+
+void SystemFaults::refuseAllocation(std::size_t after) {
+    hasRefused = false;
+    allocationsBeforeRefusal = after;
+}
+
+bool SystemFaults::hasRefusedAllocation() const {
+    return hasRefused;
 }
 
 int SystemFaults::failedRenames() const {
