@@ -220,5 +220,31 @@ TEST_F(FailingDisk, APurchaseWhoseRenamesFailIsCarriedThroughByTheNextStart) {
     }
 }
 
+TEST_F(FailingDisk, AChangeOfLanguageWhileAFileIsOwedKeepsWhatWasPlayed) {
+    const std::string house = nameOf(SaveKind::BuildingKinds);
+    game.outside.log.allowError(house);
+    game.outside.log.allowError("Cannot write");
+    const std::string englishName = game.player().houses.find(coop)->name;
+    const int cups = game.character().thecup;
+    Farmer(game).beginPlacing(coop);
+    {
+        fakes::SystemFaults disk(game.outside.saves.path());
+        disk.failReads(house);
+        game.tapButton(frames::placeButton);
+        ASSERT_TRUE(game.shows(Text::ProgressNotSaved));
+        game.pressBack();
+    }
+    // The disk is behind what was played, and the house file is read again for the new wording.
+    ASSERT_NE(game.saved(SaveKind::BuildingKinds, "countexist", coop), std::to_string(after.counted));
+    game.chooseVietnamese();
+    ASSERT_TRUE(game.player().isVietnamese());
+    EXPECT_NE(game.player().houses.find(coop)->name, englishName);
+    EXPECT_EQ(now(), after);
+    EXPECT_EQ(game.character().thecup, cups + game.player().houses.find(coop)->hoa);
+
+    game.quit();
+    EXPECT_EQ(startAgain(), after);
+}
+
 }  // namespace
 }  // namespace velkandrum

@@ -43,6 +43,9 @@ constexpr std::size_t never = std::numeric_limits<std::size_t>::max();
 /// reaching them allocates nothing and runs no initialiser.
 thread_local std::size_t refusedFrom = never;
 thread_local int refusedIn = 0;
+/// How many allocations of this thread succeed before one is refused, and whether it has been.
+thread_local std::size_t allocationsBeforeRefusal = never;
+thread_local bool hasRefused = false;
 
 Faults& faults() {
     static Faults instance;
@@ -88,6 +91,10 @@ void startStarving(int descriptor, const struct stat& status) {
 
 /// Whether this allocation is the one to refuse. Takes no lock and allocates nothing.
 bool isRefused(std::size_t size) noexcept {
+    if (allocationsBeforeRefusal != never && allocationsBeforeRefusal-- == 0) {
+        hasRefused = true;
+        return true;
+    }
     if (size < refusedFrom) return false;
     refusedFrom = never;
     if (!isActive.load() || refusedIn != life.load()) return false;
@@ -137,6 +144,7 @@ SystemFaults::SystemFaults(const std::filesystem::path& folder) {
 SystemFaults::~SystemFaults() {
     isActive.store(false);
     ++life;
+    allocationsBeforeRefusal = never;
 }
 
 void SystemFaults::failRenames(int count, std::string start) {
@@ -153,6 +161,15 @@ void SystemFaults::failReads(std::string name) {
 void SystemFaults::starveReads(std::string name) {
     const std::lock_guard lock(faults().mutex);
     faults().starvedRead = std::move(name);
+}
+
+void SystemFaults::refuseAllocation(std::size_t after) {
+    hasRefused = false;
+    allocationsBeforeRefusal = after;
+}
+
+bool SystemFaults::hasRefusedAllocation() const {
+    return hasRefused;
 }
 
 int SystemFaults::failedRenames() const {

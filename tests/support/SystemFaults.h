@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -24,9 +25,15 @@ public:
     /// unless the thread asks for another file's status first. Other threads allocate as ever.
     void starveReads(std::string name);
 
+    /// On this thread, the allocation that follows `after` more fails, once, wherever it is made: memory runs out in
+    /// the middle of whatever the code is doing.
+    void refuseAllocation(std::size_t after);
+
     int failedRenames() const;
     /// Reads failed and buffers refused, each counted as it is made.
     int failedReads() const;
+    /// The allocation that `refuseAllocation` asked for has failed.
+    bool hasRefusedAllocation() const;
 };
 
 }  // namespace fakes

@@ -1,5 +1,8 @@
 #include "core/app/menu.h"
 
+#include <new>
+#include <utility>
+
 #include "core/Canvas.h"
 #include "core/FrameNames.h"
 #include "core/Sound.h"
@@ -101,17 +104,35 @@ void menu::menuLangugeCallback() {
 }
 
 void menu::OkNap(int, int language) {
-    dialogs.close(childTag);
     const engine::Services& outside = delegate->outside();
     try {
-        LoadClass(outside.assets, outside.folder).read(*player, language).putInPlace(*player);
-        languageButton->setNormalFrame(languageFrame());
-        delegate->saveConfig(*player);
+        dialogs.close(childTag);
+        LoadClass::Tables tables = LoadClass(outside.assets, outside.folder).read(*player, language);
+        saveSettingsIn(language);
+        std::move(tables).putInPlace(*player);
     } catch (const engine::Error& error) {
         // Nothing was put in place: the game stays in the former language, and so do the settings.
         log::error("The language stays as it was: %s", error.what());
+        return setEnable(true);
+    } catch (const std::bad_alloc&) {
+        log::error("The language stays as it was: memory ran out");
+        return setEnable(true);
     }
+    languageButton->setNormalFrame(languageFrame());
     setEnable(true);
+}
+
+// Before the change is put in place, so that running short of memory in the save leaves the former language whole.
+// A settings file that cannot be made now is made from the player by the next commit, in the language put in place.
+void menu::saveSettingsIn(int language) {
+    const int former = std::exchange(player->languge, language);
+    try {
+        delegate->saveConfig(*player);
+    } catch (...) {
+        player->languge = former;
+        throw;
+    }
+    player->languge = former;
 }
 
 void menu::CancelNap() {

@@ -29,6 +29,8 @@ private:
 
     void addLogo();
     void addButtons();
+    /// Saves the settings as they are to be in that language, and leaves the player's as they are.
+    void saveSettingsIn(int language);
     std::string_view languageFrame() const;
     std::string_view musicFrame() const;
 

@@ -24,10 +24,9 @@ namespace velkandrum {
 /// The state of the game. The root owns the only one; every screen and dialog reads and changes it in place.
 ///
 /// Lifetime: a record, once it is in one of these lists or catalogues, lives at its address as long as this object.
-/// A dialog, a card or the map may therefore hold a plain pointer or reference to it for as long as it likes. The
-/// table loader, run again after a change of language, refills the records and the texts in place, so what was held
-/// before names the same record, with its new values, after. A record that has left its file meanwhile leaves its
-/// catalogue and waits in `retired`. Only the map removes a cell from `tiles`, and it lets go of it as it does.
+/// A dialog, a card or the map may therefore hold a plain pointer or reference to it for as long as it likes. A change
+/// of language gives the records and the texts their new wording in place, so what was held before names the same
+/// record, with its new names, after. Only the map removes a cell from `tiles`, and it lets go of it as it does.
 class PlayerClass {
 public:
     // The values of `languge` that the game sets. Any but `vietnamese` counts as English.
@@ -89,7 +88,6 @@ public:
     std::vector<std::shared_ptr<WorldObject>> worlds;
     std::vector<std::shared_ptr<HouseObject>> tiles;  ///< Every placed cell of the town.
     std::vector<std::string> names;                   ///< The names that rivals draw from.
-    std::vector<std::shared_ptr<Record>> retired;     ///< Records that a reload took out of their catalogues.
 
 private:
     template <class T>

@@ -1,34 +1,24 @@
 #include "core/storage/AttributeWalk.h"
 
 #include <algorithm>
-#include <utility>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "engine/base/Utf8.h"
 
 namespace velkandrum {
-namespace {
 
-/// Trades the values when both members are of that type.
-template <class T>
-void swapIfBoth(const Members::value_type& mine, const Members::value_type& theirs) noexcept {
-    T* const* myValue = std::get_if<T*>(&mine);
-    T* const* theirValue = std::get_if<T*>(&theirs);
-    if (myValue && theirValue) std::swap(**myValue, **theirValue);
-}
-
-}  // namespace
-
-void swapValues(const Members& mine, const Members& theirs) noexcept {
-    for (std::size_t i = 0; i < std::min(mine.size(), theirs.size()); ++i) {
-        swapIfBoth<int>(mine[i], theirs[i]);
-        swapIfBoth<engine::UnixTime>(mine[i], theirs[i]);
-        swapIfBoth<bool>(mine[i], theirs[i]);
-        swapIfBoth<std::string>(mine[i], theirs[i]);
+void swapValues(const Members& mine, const Members& theirs) {
+    if (mine.size() != theirs.size()) {
+        throw std::logic_error(
+            fmt::format("Cannot trade {} values for {}: the records do not line up", mine.size(), theirs.size()));
     }
+    for (std::size_t i = 0; i < mine.size(); ++i) mine[i]->swap(*theirs[i]);
 }
 
 void AttributeWalk::saved(const char* name, int& value, Bounds bounds) {
-    if (isNoting(value)) return;
+    if (isNoting()) return;
     if (isReading()) {
         value = std::clamp(attribute(name).as_int(), bounds.least, bounds.most);
     } else {
@@ -37,7 +27,7 @@ void AttributeWalk::saved(const char* name, int& value, Bounds bounds) {
 }
 
 void AttributeWalk::saved(const char* name, engine::UnixTime& value) {
-    if (isNoting(value)) return;
+    if (isNoting()) return;
     if (isReading()) {
         value = attribute(name).as_uint();
     } else {
@@ -46,7 +36,7 @@ void AttributeWalk::saved(const char* name, engine::UnixTime& value) {
 }
 
 void AttributeWalk::saved(const char* name, bool& value) {
-    if (isNoting(value)) return;
+    if (isNoting()) return;
     if (isReading()) {
         value = attribute(name).as_bool();
     } else {
@@ -55,7 +45,7 @@ void AttributeWalk::saved(const char* name, bool& value) {
 }
 
 void AttributeWalk::saved(const char* name, std::string& value, std::size_t maxBytes) {
-    if (isNoting(value)) return;
+    if (isNoting()) return;
     if (isReading()) {
         value = engine::utf8::cut(attribute(name).as_string(), maxBytes);
     } else {
@@ -64,7 +54,10 @@ void AttributeWalk::saved(const char* name, std::string& value, std::size_t maxB
 }
 
 void AttributeWalk::translated(const std::string& name, std::string& value) {
-    if (isNoting(value)) return;
+    if (isNoting()) {
+        members->push_back(&value);
+        return;
+    }
     if (isReading()) value = attribute((isVietnamese ? name : name + "en").c_str()).as_string();
 }
 

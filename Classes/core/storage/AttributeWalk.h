@@ -3,7 +3,6 @@
 #include <array>
 #include <new>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -25,12 +24,13 @@ struct Bounds {
     int most;
 };
 
-/// Where a record keeps each value that a walk carries, in walking order, so that the lists of two records of one
-/// class line up.
-using Members = std::vector<std::variant<int*, engine::UnixTime*, bool*, std::string*>>;
+/// Where a record keeps each value that is in a language, the texts walked as `translated`, in walking order, so that
+/// the lists of two records of one class line up.
+using Members = std::vector<std::string*>;
 
-/// Trades the values of two records, member by member, given their lists. Throws nothing.
-void swapValues(const Members& mine, const Members& theirs) noexcept;
+/// Trades the values of two records, member by member, given their lists. Lists of two lengths come from records that
+/// do not line up: that throws `std::logic_error`, and nothing is traded.
+void swapValues(const Members& mine, const Members& theirs);
 
 /// One pass over a record's attributes, carrying each value between its member and its XML element.
 class AttributeWalk {
@@ -44,8 +44,8 @@ public:
     AttributeWalk(pugi::xml_node element, Direction direction, bool isVietnamese = false)
         : element(element), direction(direction), isVietnamese(isVietnamese) {}
 
-    /// Carries nothing, and adds to `members` where the record keeps each value. Throws `std::bad_alloc` when memory
-    /// runs out.
+    /// Carries nothing, and adds to `members` where the record keeps each value that is in a language; every other
+    /// value is passed over. Throws `std::bad_alloc` when memory runs out.
     explicit AttributeWalk(Members& members) : direction(Direction::Read), members(&members) {}
 
     /// A value that play changes.
@@ -70,7 +70,7 @@ public:
     /// A value that lives in memory only. Reading sets it to 0, as on a new record.
     template <class T>
     void unsaved(T& value) {
-        if (isNoting(value)) return;
+        if (isNoting()) return;
         if (isReading()) value = T{};
     }
 
@@ -80,13 +80,8 @@ public:
 private:
     bool isReading() const { return direction == Direction::Read; }
 
-    /// Notes where the value is kept, when the walk collects members rather than carrying values.
-    template <class T>
-    bool isNoting(T& value) {
-        if (!members) return false;
-        members->emplace_back(&value);
-        return true;
-    }
+    /// The walk collects members rather than carrying values.
+    bool isNoting() const { return members != nullptr; }
 
     pugi::xml_attribute attribute(const char* name);
 

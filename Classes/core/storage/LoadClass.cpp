@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 
 #include "core/Text.h"
@@ -45,68 +46,74 @@ void LoadClass::readTexts(Tables& tables) const {
 }
 
 template <class T>
-void LoadClass::readCatalogue(SaveKind kind, int characterId, const engine::Dictionary<T>& catalogue, Unread unread,
+void LoadClass::readCatalogue(SaveKind kind, int characterId, const engine::Dictionary<T>& catalogue,
                               engine::Dictionary<T>& loaded, Tables& tables) const {
     const Table table = SaveFile::load(assets, folder, kind, characterId);
-    // What the file holds, by id. A record that comes twice takes the values of the last.
-    engine::Dictionary<T> values;
-    for (const pugi::xml_node element : table.records()) {
-        const int id = idOf(element);
-        T* value = values.find(id);
-        if (!value) value = &values.insert(id, engine::create<T>());
-        readRecord(element, *value, tables.language == PlayerClass::vietnamese);
-    }
-
-    if (unread == Unread::Stay) loaded = catalogue;
-    for (const std::shared_ptr<T>& value : values) {
-        std::shared_ptr<T> held = catalogue.share(value->id);
-        if (!held) {
-            loaded.insert(value->id, value);
-            continue;
+    try {
+        // What the file holds, by id. A record that comes twice takes the values of the last.
+        engine::Dictionary<T> values;
+        for (const pugi::xml_node element : table.records()) {
+            const int id = idOf(element);
+            T* value = values.find(id);
+            if (!value) value = &values.insert(id, engine::create<T>());
+            readRecord(element, *value, tables.language == PlayerClass::vietnamese);
         }
-        addMembers(tables.held, *held);
-        addMembers(tables.read, *value);
-        tables.values.push_back(value);
-        loaded.insert(value->id, std::move(held));
-    }
-    for (const auto& record : catalogue) {
-        if (!loaded.find(record->id)) tables.leaving.push_back(record);
+        if (tables.isStart) {
+            loaded = std::move(values);
+            return;
+        }
+
+        // Only the texts move over, and only into the records that are held.
+        for (const std::shared_ptr<T>& value : values) {
+            T* held = catalogue.find(value->id);
+            if (!held) continue;
+            addMembers(tables.held, *held);
+            addMembers(tables.read, *value);
+            tables.values.push_back(value);
+        }
+    } catch (const std::bad_alloc&) {
+        throw engine::Error(fmt::sprintf("Memory ran out while reading %s", saveNameOf(kind, characterId)));
     }
 }
 
 LoadClass::Tables LoadClass::read(const PlayerClass& player, int language) const {
+    return read(player, language, false);
+}
+
+LoadClass::Tables LoadClass::read(const PlayerClass& player, int language, bool isStart) const {
     Tables tables;
     tables.language = language;
+    tables.isStart = isStart;
     readTexts(tables);
-    if (player.character->name.size() < minNameBytes) {
+    if (isStart && player.character->name.size() < minNameBytes) {
         const auto index = static_cast<std::size_t>(Text::DefaultName);
         tables.playerName = index < tables.texts.size() ? tables.texts[index] : std::string();
     }
 
     const int id = player.character->id;
-    readCatalogue(SaveKind::Goods, id, player.heroes, Unread::Leave, tables.heroes, tables);
+    readCatalogue(SaveKind::Goods, id, player.heroes, tables.heroes, tables);
     engine::log::debug("load item");
-    readCatalogue(SaveKind::Items, id, player.items, Unread::Leave, tables.items, tables);
-    readCatalogue(SaveKind::Achievements, id, player.archis, Unread::Leave, tables.archis, tables);
-    readCatalogue(SaveKind::Orders, id, player.quests, Unread::Stay, tables.quests, tables);
-    readCatalogue(SaveKind::FactorySlots, id, player.factories, Unread::Stay, tables.factories, tables);
-    readCatalogue(SaveKind::PenSlots, id, player.animals, Unread::Stay, tables.animals, tables);
-    readCatalogue(SaveKind::BuildingKinds, id, player.houses, Unread::Leave, tables.houses, tables);
+    readCatalogue(SaveKind::Items, id, player.items, tables.items, tables);
+    readCatalogue(SaveKind::Achievements, id, player.archis, tables.archis, tables);
+    readCatalogue(SaveKind::Orders, id, player.quests, tables.quests, tables);
+    readCatalogue(SaveKind::FactorySlots, id, player.factories, tables.factories, tables);
+    readCatalogue(SaveKind::PenSlots, id, player.animals, tables.animals, tables);
+    readCatalogue(SaveKind::BuildingKinds, id, player.houses, tables.houses, tables);
     return tables;
 }
 
 void LoadClass::Tables::putInPlace(PlayerClass& player) && {
     // All that can fail, and it changes no value.
-    player.retired.reserve(player.retired.size() + leaving.size());
     player.texts.reserve(texts.size());
+    swapValues(held, read);
 
     player.languge = language;
     // The table keeps its length, so every text stays where it is.
     player.texts.resize(texts.size());
     std::ranges::move(texts, player.texts.begin());
     if (playerName) player.character->name.swap(*playerName);
+    if (!isStart) return;
 
-    swapValues(held, read);
     putCatalogue(player.heroes, heroes);
     putCatalogue(player.items, items);
     putCatalogue(player.archis, archis);
@@ -114,11 +121,14 @@ void LoadClass::Tables::putInPlace(PlayerClass& player) && {
     putCatalogue(player.factories, factories);
     putCatalogue(player.animals, animals);
     putCatalogue(player.houses, houses);
-    player.retired.insert(player.retired.end(), leaving.begin(), leaving.end());
 }
 
 void LoadClass::setPlayer(PlayerClass& player) const {
-    read(player, player.languge).putInPlace(player);
+    const bool holdsRecords = !player.heroes.empty() || !player.items.empty() || !player.archis.empty() ||
+                              !player.quests.empty() || !player.factories.empty() || !player.animals.empty() ||
+                              !player.houses.empty();
+    if (holdsRecords) throw std::logic_error("The tables are read at the start, before any record is held");
+    read(player, player.languge, true).putInPlace(player);
 }
 
 }  // namespace velkandrum

@@ -14,7 +14,8 @@
 
 namespace velkandrum {
 
-/// The table loader: fills the texts and the seven catalogues, at start and after a change of language.
+/// The table loader: fills the texts and the seven catalogues at the start, and gives them the texts of another
+/// language when the player changes it.
 ///
 /// It works in two steps. `read` takes everything from the files and changes nothing of the player; `putInPlace`
 /// then hands it over. So a table that cannot be read leaves the player as they were, in their former language.
@@ -23,20 +24,24 @@ public:
     /// The texts and the catalogues of one language, read and waiting to be put in place.
     class Tables {
     public:
-        /// Gives the player the language and its texts, fills every record that is held already in place (see
-        /// `PlayerClass` on lifetime), adds the new ones and retires those that their files no longer have. Can fail
-        /// only before it changes anything, when memory runs out, and then throws `std::bad_alloc`.
+        /// Gives the player the language and its texts. Read for the start, the tables fill the catalogues and give a
+        /// player whose own name is too short the default one. Read for a change of language, they give each record
+        /// that is held (see `PlayerClass` on lifetime) its texts in the new language, and nothing else: what was
+        /// played, the records that the catalogues hold and the player's name stay as they are. Can fail only before
+        /// it changes anything: with `std::bad_alloc` when memory runs out, and with `std::logic_error` when the
+        /// texts of a record do not line up with those read for it.
         void putInPlace(PlayerClass& player) &&;
 
     private:
         friend class LoadClass;
 
         int language = 0;
+        bool isStart = false;
         std::vector<std::string> texts;
         /// For a player whose own name is too short.
         std::optional<std::string> playerName;
 
-        // Each catalogue as it is to become: the records that are held already, in their old state, and new ones.
+        // At the start, each catalogue as its file has it.
         engine::Dictionary<HeroObjectOpen> heroes;
         engine::Dictionary<ItemObjectOpen> items;
         engine::Dictionary<ArchiObjectOpen> archis;
@@ -45,35 +50,35 @@ public:
         engine::Dictionary<AnimalObjectOpen> animals;
         engine::Dictionary<HouseObjectOpen> houses;
 
-        /// The new values of the records that are held already, apart from them until they trade places.
+        // On a change of language: the records as they are read, kept for their texts until they trade them with
+        // the records that are held, and the texts of both, in one order.
         std::vector<std::shared_ptr<Record>> values;
-        /// The members of the held records, and beside them those of their new values, in one order.
         Members held;
         Members read;
-        /// Records that leave their catalogues.
-        std::vector<std::shared_ptr<Record>> leaving;
     };
 
     LoadClass(const engine::Assets& assets, engine::WritableFolder& folder);
 
-    /// Reads the tables in the player's language and puts them in place. Needs `PlayerClass::character`, and gives it
-    /// the default name if it has none. Throws as `read` does, and then has changed nothing.
+    /// Reads the tables in the player's language and puts them in place, at the start. Needs
+    /// `PlayerClass::character` and catalogues that hold no record yet, and gives the player the default name if they
+    /// have none. Throws as `read` does, and then has changed nothing; a player whose catalogues hold records already
+    /// is a `std::logic_error`.
     void setPlayer(PlayerClass& player) const;
 
-    /// Reads the texts and every record anew from its save file, in `language`. Save files that are missing or
-    /// damaged are made anew as they are read, as at any start, but nothing of the player changes. Needs
-    /// `PlayerClass::character`. Throws an `engine::Error` when a file cannot be opened, a needed asset is missing or
-    /// memory runs out.
+    /// Reads the texts, and the texts of every record that is held, anew from its save file, in `language`. Save
+    /// files that are missing or damaged are made anew as they are read, as at any start, but nothing of the player
+    /// changes. A record that the file lacks keeps its texts, and one that only the file has is passed over. Throws an
+    /// `engine::Error` when a file cannot be opened, a needed asset is missing or memory runs out while a table is
+    /// read, and `std::bad_alloc` when it runs out elsewhere.
     Tables read(const PlayerClass& player, int language) const;
 
 private:
-    /// What becomes of the records that the file does not have.
-    enum class Unread { Leave, Stay };
+    Tables read(const PlayerClass& player, int language, bool isStart) const;
 
     void readTexts(Tables& tables) const;
 
     template <class T>
-    void readCatalogue(SaveKind kind, int characterId, const engine::Dictionary<T>& catalogue, Unread unread,
+    void readCatalogue(SaveKind kind, int characterId, const engine::Dictionary<T>& catalogue,
                        engine::Dictionary<T>& loaded, Tables& tables) const;
 
     const engine::Assets& assets;

@@ -146,6 +146,75 @@ TEST_F(StartMenu, ANewLanguageWhoseTablesCannotAllBeReadLeavesTheFormerOneWhole)
     EXPECT_NE(game.town(), nullptr);
 }
 
+TEST_F(StartMenu, RunningShortOfMemoryAnywhereInAChangeOfLanguageKeepsTheFormerOne) {
+    const Wording english = wordingIn(game, false);
+    const Wording vietnamese = wordingIn(game, true);
+    menu& screen = *game.find<menu>();
+    game.outside.log.allowError("The language stays as it was");
+    game.outside.log.allowError("was not saved");
+    game.outside.log.allowError("Cannot write");
+    // Chooses Vietnamese in the chooser, with the allocation after `after` more refused; tells whether it was.
+    const auto chooseWhileShort = [&](std::size_t after) {
+        game.tapButton(frames::englishButton);
+        game.outside.log.clear();
+        bool isRefused = false;
+        {
+            // As every step of the game runs: what it writes is committed as it ends.
+            const engine::WritableFolder::Change step(game.outside.folder);
+            fakes::SystemFaults memory(game.outside.saves.path());
+            memory.refuseAllocation(after);
+            screen.OkNap(0, PlayerClass::vietnamese);
+            isRefused = memory.hasRefusedAllocation();
+        }
+        game.settle();
+        return isRefused;
+    };
+    const auto backToEnglish = [&] {
+        if (!game.player().isVietnamese()) return;
+        game.tapButton(frames::vietnameseButton);
+        game.tapButton(frames::englishButtonDim);
+        ASSERT_FALSE(game.player().isVietnamese());
+    };
+
+    // How many allocations a change makes: the first that is not refused is past them all.
+    std::size_t made = 1;
+    for (; chooseWhileShort(made); made *= 2) backToEnglish();
+    backToEnglish();
+    for (std::size_t least = made / 2; least + 1 < made;) {
+        const std::size_t middle = (least + made) / 2;
+        (chooseWhileShort(middle) ? least : made) = middle;
+        backToEnglish();
+    }
+    ASSERT_GT(made, 100);
+
+    // Each allocation of the change in turn: closing the chooser, reading, saving, putting in place.
+    std::size_t refusals = 0;
+    for (std::size_t point = 0; point < made; ++point) {
+        SCOPED_TRACE(testing::Message() << "allocation " << point << " of " << made);
+        refusals += chooseWhileShort(point) ? 1 : 0;
+        EXPECT_EQ(game.find<OpenLanguge>(), nullptr);
+        // All of the change, or none, and the chooser can be used again.
+        const bool isEnglish = !game.player().isVietnamese();
+        EXPECT_EQ(shownWording(game), isEnglish ? english : vietnamese);
+        EXPECT_TRUE(game.showsPicture(isEnglish ? frames::englishButton : frames::vietnameseButton));
+        EXPECT_EQ(game.saved(SaveKind::Settings, "languge"), isEnglish ? "0" : "1");
+        if (isEnglish) {
+            EXPECT_EQ(std::ranges::count_if(game.outside.log.lines(),
+                                            [](const std::string& line) {
+                                                return line.find("The language stays as it was") != std::string::npos;
+                                            }),
+                      1);
+        }
+        backToEnglish();
+    }
+
+    // A change makes about as many allocations each time.
+    EXPECT_GT(refusals, made * 9 / 10);
+
+    game.chooseVietnamese();
+    EXPECT_EQ(shownWording(game), vietnamese);
+}
+
 TEST_F(StartMenu, TakesNoInputUnderTheLanguageChooser) {
     game.tapButton(frames::englishButton);
     game.pressBack();

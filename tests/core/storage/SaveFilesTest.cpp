@@ -61,6 +61,9 @@ struct Saves : testing::Test {
     std::string stored(SaveKind kind) const { return outside.saves.read(nameOf(kind)); }
 
     void loadTables() { LoadClass(outside.assets, outside.folder).setPlayer(player); }
+    void changeLanguage(int language) {
+        LoadClass(outside.assets, outside.folder).read(player, language).putInPlace(player);
+    }
 
     void start() {
         player = PlayerClass();
@@ -166,38 +169,58 @@ TEST_F(Saves, AChangeOfLanguageRenamesEverythingAndKeepsLongTextsWhole) {
     start();
     EXPECT_EQ(player.heroes.find(1)->name, "Wheat");
 
-    player.languge = PlayerClass::vietnamese;
-    loadTables();
+    changeLanguage(PlayerClass::vietnamese);
     EXPECT_THAT(player.texts, ElementsAre("", "", "", "", "", "Nông dân"));
     EXPECT_EQ(player.heroes.find(1)->name, "Lúa mì");
     EXPECT_EQ(player.items.find(3)->des, longText);
 }
 
-TEST_F(Saves, AChangeOfLanguageRefillsTheRecordsThatAreHeld) {
+TEST_F(Saves, AChangeOfLanguageRewordsTheRecordsThatAreHeldAndKeepsWhatWasPlayed) {
+    store(Characters, tableOf(R"(<a id="1" name="abc"/>)"));
     start();
     HeroObjectOpen& wheat = *player.heroes.find(1);
-    const HeroObjectOpen& leaving = *player.heroes.find(3);
     const HouseObjectOpen& farmhouse = *player.houses.find(1);
     FactoryObjectOpen& slot = *player.factories.find(2);
     const std::string& defaultName = player.texts.at(5);
     wheat.count = 77;
     slot.ho = 19;
-    store(Goods, tableOf(R"(<a id="1" name="Lúa mì" count="4"/>)"));
-    store(FactorySlots, tableOf(R"(<a id="2" ho="3"/>)"));
+    player.houses.find(5)->countexist = 3;
+    // The disk is behind what was played: it lacks good 3 and farmhouse 1, and has a good and a slot of its own.
+    store(Goods, tableOf(R"(<a id="1" name="Lúa mì" count="4" price="8"/><a id="9" name="Ngô"/>)"));
+    store(BuildingKinds, buildingKind(5, 1) + buildingKind(20, 2) + buildingKind(36, 4));
+    store(FactorySlots, tableOf(R"(<a id="2" ho="3"/><a id="3" ho="4"/>)"));
 
-    player.languge = PlayerClass::vietnamese;
-    loadTables();
+    changeLanguage(PlayerClass::vietnamese);
     EXPECT_EQ(player.heroes.find(1), &wheat);
-    EXPECT_EQ(std::tie(wheat.name, wheat.count), std::tuple("Lúa mì", 4));
+    EXPECT_EQ(std::tie(wheat.name, wheat.count, wheat.price), std::tuple("Lúa mì", 77, 3));
+    EXPECT_EQ(player.houses.find(5)->countexist, 3);
     EXPECT_EQ(player.houses.find(1), &farmhouse);
     EXPECT_EQ(player.factories.find(2), &slot);
-    EXPECT_EQ(slot.ho, 3);
+    EXPECT_EQ(slot.ho, 19);
     EXPECT_EQ(defaultName, "Nông dân");
+    EXPECT_EQ(player.character->name, "Farmer");
 
-    // A good that has left its file leaves the catalogue, and what held it may still read it. The slots stay.
-    EXPECT_EQ(player.heroes.find(3), nullptr);
-    EXPECT_EQ(leaving.id, 3);
-    EXPECT_NE(player.factories.find(1), nullptr);
+    // What only one side has: the catalogues keep theirs and take none from the disk.
+    EXPECT_NE(player.heroes.find(3), nullptr);
+    EXPECT_EQ(player.heroes.find(9), nullptr);
+    EXPECT_EQ(player.factories.find(3), nullptr);
+    EXPECT_EQ(player.factories.size(), 2);
+}
+
+TEST_F(Saves, TheStartReadsTheTablesOnlyOnce) {
+    start();
+    EXPECT_THROW(loadTables(), std::logic_error);
+    EXPECT_EQ(player.heroes.size(), 2);
+}
+
+TEST(Members, ThatDoNotLineUpAreNotTraded) {
+    std::string mine = "mine";
+    std::string theirs = "theirs";
+    std::string spare = "spare";
+    EXPECT_THROW(swapValues({&mine, &spare}, {&theirs}), std::logic_error);
+    EXPECT_EQ(std::tie(mine, theirs, spare), std::tuple("mine", "theirs", "spare"));
+    swapValues({&mine}, {&theirs});
+    EXPECT_EQ(std::tie(mine, theirs), std::tuple("theirs", "mine"));
 }
 
 TEST_F(Saves, AStoredNameIsReplacedWhenTooShortAndCutBetweenCharactersWhenTooLong) {
