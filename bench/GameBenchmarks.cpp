@@ -7,10 +7,10 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "app/GameControl.h"
 #include "bench/FullTown.h"
 #include "bench/Stopwatch.h"
 #include "core/FrameNames.h"
-#include "core/app/GameControl.h"
 #include "core/dialogs/Dialog.h"
 #include "core/state/BuildingKind.h"
 #include "core/storage/SaveKind.h"

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Fails on an include that runs upwards. The floors, from the top (docs/architecture.md):
-#   core/app  >  town  >  production, inventory, payments, adventure  >  the rest of core, Constants  >  engine/app  >  engine
+#   app  >  town  >  production, inventory, payments, adventure  >  core, Constants  >  engine/app  >  engine
 # A file may include its own floor and those below it. The four dialog folders share a floor but never include each
 # other: each reaches the others only through the town. Only the engine includes SDL or libcurl. Tests, tools and bench
 # may include anything. Both forms of include are read: one in angle brackets is the game's when it starts from a
@@ -15,7 +15,7 @@ floor() {
     case $1 in
         engine/app/*) rank=1 room=engine/app ;;
         engine/*) rank=0 room=engine ;;
-        Classes/core/app/*) rank=5 room=core/app ;;
+        Classes/app/*) rank=5 room=app ;;
         Classes/town/*) rank=4 room=town ;;
         Classes/production/* | Classes/inventory/* | Classes/payments/* | Classes/adventure/*)
             rank=3 room=${1#Classes/} room=${room%%/*} ;;
@@ -36,7 +36,7 @@ rooted() {
 # or a library's.
 ours() {
     case $1 in
-        core/* | town/* | production/* | inventory/* | payments/* | adventure/* | Constants/* | engine/* | Classes/*) ;;
+        app/* | core/* | town/* | production/* | inventory/* | payments/* | adventure/* | Constants/* | engine/* | Classes/*) ;;
         *) return 1 ;;
     esac
 }

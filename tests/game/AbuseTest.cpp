@@ -6,9 +6,9 @@
 #include <pugixml.hpp>
 #include <sys/wait.h>
 
+#include "app/AppDelegate.h"
+#include "app/GameControl.h"
 #include "core/FrameNames.h"
-#include "core/app/AppDelegate.h"
-#include "core/app/GameControl.h"
 #include "tests/game/Farmer.h"
 #include "tests/game/Monkey.h"
 #include "tests/production/Production.h"

@@ -5,8 +5,8 @@
 
 #include <sys/wait.h>
 
-#include "core/app/AppDelegate.h"
-#include "core/app/GameControl.h"
+#include "app/AppDelegate.h"
+#include "app/GameControl.h"
 #include "core/state/BuildingKind.h"
 #include "tests/game/Farmer.h"
 #include "tests/support/SystemFaults.h"

@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "app/GameControl.h"
 #include "core/FrameNames.h"
-#include "core/app/GameControl.h"
 #include "core/state/GatewayFile.h"
 #include "engine/app/Engine.h"
 #include "engine/system/CurlHttp.h"

@@ -6,9 +6,9 @@
 
 #include <pugixml.hpp>
 
+#include "app/GameControl.h"
 #include "core/Canvas.h"
 #include "core/FrameNames.h"
-#include "core/app/GameControl.h"
 #include "core/storage/SaveKind.h"
 #include "core/widgets/ListApp.h"
 #include "engine/app/Engine.h"

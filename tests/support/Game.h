@@ -7,9 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include "app/AppDelegate.h"
 #include "core/ActionDelegate.h"
 #include "core/EngineNames.h"
-#include "core/app/AppDelegate.h"
 #include "core/state/PlayerClass.h"
 #include "core/storage/SaveKind.h"
 #include "engine/Forward.h"

@@ -7,8 +7,8 @@
 #include "adventure/OpenOver.h"
 #include "adventure/level/Metres.h"
 #include "adventure/level/OpenPause.h"
+#include "app/GameControl.h"
 #include "core/Canvas.h"
-#include "core/app/GameControl.h"
 
 namespace velkandrum {
 namespace {

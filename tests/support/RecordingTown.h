@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/GameControl.h"
+#include "app/GameControl.h"
 #include "tests/support/Game.h"
 
 namespace velkandrum {

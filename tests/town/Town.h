@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/GameControl.h"
 #include "core/FrameNames.h"
-#include "core/app/GameControl.h"
 #include "core/state/BuildingKind.h"
 #include "tests/support/FreeGround.h"
 #include "tests/support/Game.h"

@@ -1,5 +1,5 @@
+#include "app/GameControl.h"
 #include "core/FrameNames.h"
-#include "core/app/GameControl.h"
 #include "tests/support/FullDisk.h"
 #include "tools/gallery/Gallery.h"
 

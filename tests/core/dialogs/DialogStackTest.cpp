@@ -1,4 +1,4 @@
-#include "core/app/menu.h"
+#include "app/menu.h"
 #include "inventory/BagView.h"
 #include "inventory/BagViewGo.h"
 #include "inventory/ShopView.h"

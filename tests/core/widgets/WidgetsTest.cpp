@@ -1,4 +1,4 @@
-#include "core/app/menu.h"
+#include "app/menu.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/ListApp.h"
 #include "core/widgets/Motions.h"

@@ -1,14 +1,14 @@
-#include "core/app/GameControl.h"
+#include "app/GameControl.h"
 
 #include <utility>
 
+#include "app/loading.h"
+#include "app/menu.h"
 #include "core/Canvas.h"
 #include "core/Diagnostics.h"
 #include "core/FrameNames.h"
 #include "core/Layers.h"
 #include "core/StorePack.h"
-#include "core/app/loading.h"
-#include "core/app/menu.h"
 #include "core/state/Experience.h"
 #include "core/widgets/Labels.h"
 #include "core/widgets/Motions.h"

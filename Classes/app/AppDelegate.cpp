@@ -1,6 +1,6 @@
-#include "core/app/AppDelegate.h"
+#include "app/AppDelegate.h"
 
-#include "core/app/GameControl.h"
+#include "app/GameControl.h"
 #include "core/state/GatewayFile.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Error.h"

@@ -1,4 +1,4 @@
-#include "core/app/loading.h"
+#include "app/loading.h"
 
 #include "core/Canvas.h"
 #include "core/Sound.h"

@@ -1,4 +1,4 @@
-#include "core/app/GameControl.h"
+#include "app/GameControl.h"
 #include "engine/app/Engine.h"
 #include "inventory/DialogItemGet.h"
 #include "inventory/DialogSuccess.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "core/app/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/storage/SaveKind.h"
 #include "engine/app/Engine.h"
 #include "engine/app/MainLoop.h"
