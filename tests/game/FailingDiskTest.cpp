@@ -197,6 +197,13 @@ TEST_F(FailingDisk, AStepThatAnExceptionCutsShortLeavesTheDiskAsItWas) {
         waitpid(copy, &status, 0);
         EXPECT_TRUE(isKilled ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         EXPECT_EQ(startAgain(), before);
+
+        // The next start writes as ever.
+        Farmer(game).beginPlacing(coop);
+        game.tapButton(frames::placeButton);
+        game.quit();
+        EXPECT_EQ(startAgain(), after);
+        takeBack();
     }
 }
 

@@ -200,6 +200,9 @@ TEST_F(WritableFolderTest, ASecondProgramIsTurnedAwayWhateverIsDoneToTheEntriesO
         change();
         EXPECT_THAT([&] { WritableFolder(disk.path(), isOwn); },
                     throwsErrorNaming("Another copy of the game is using the saves in " + disk.path().string()));
+        // The one that holds the folder writes on.
+        EXPECT_TRUE(folder.replace(save, what));
+        EXPECT_EQ(disk.read(save), what);
     }
 }
 
