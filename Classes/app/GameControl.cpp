@@ -66,7 +66,9 @@ void GameControl::tellOfSaving(bool hasWorked) {
         hasToldOfFailure = hasToldOfFailure && !hasWorked;
         return;
     }
-    if (!std::exchange(hasToldOfFailure, true)) openMessage(notice);
+    if (hasToldOfFailure) return;
+    openMessage(notice);  // A notice that memory could not be found for is told at the next failure.
+    hasToldOfFailure = true;
 }
 
 // Screens

@@ -1,26 +1,17 @@
 #include "engine/system/File.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstdlib>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
 namespace {
-
-/// Makes a system call, again when a signal cuts it short, and gives its result.
-template <class Call>
-auto checked(Call call) {
-    while (true) {
-        const auto result = call();
-        if (result >= 0) return result;
-        if (errno != EINTR) throw std::system_error(errno, std::generic_category());
-    }
-}
 
 class RefusalCategory final : public std::error_category {
 public:
@@ -53,21 +44,34 @@ File::~File() {
 }
 
 File File::open(const std::filesystem::path& path) {
-    return {checked([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }), path};
+    return {checkedCall([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }), path};
 }
 
-File File::createUnique(const std::filesystem::path& stem) {
-    std::string name;
-    const int descriptor = checked([&] {
-        name = stem.string() + "XXXXXX";
-        return mkostemp(name.data(), O_CLOEXEC);
-    });
-    return {descriptor, name};
+File File::openIn(int folder, const std::string& name) {
+    return {checkedCall([&] { return ::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }), name};
+}
+
+File File::createUniqueIn(int folder, std::string_view stem) {
+    constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr std::size_t uniqueLetters = 6;
+    constexpr int tries = 100;
+    std::string name(stem);
+    name.resize(stem.size() + uniqueLetters);
+    for (int tried = 0; tried < tries; ++tried) {
+        std::array<unsigned char, uniqueLetters> drawn{};
+        checkedCall([&] { return getrandom(drawn.data(), drawn.size(), 0); });
+        for (std::size_t letter = 0; letter < uniqueLetters; ++letter)
+            name[stem.size() + letter] = letters[drawn[letter] % letters.size()];
+        const int descriptor = ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (descriptor >= 0) return {descriptor, name};
+        if (errno != EEXIST && errno != EINTR) throw std::system_error(errno, std::generic_category());
+    }
+    throw std::system_error(EEXIST, std::generic_category());
 }
 
 std::string File::readAll() const {
     struct stat status {};
-    checked([&] { return fstat(descriptor, &status); });
+    checkedCall([&] { return fstat(descriptor, &status); });
     if (!S_ISREG(status.st_mode)) refuse(Refusal::NotRegular);
     const auto size = static_cast<std::size_t>(status.st_size);
     if (size > maxReadBytes) refuse(Refusal::TooLarge);
@@ -75,7 +79,8 @@ std::string File::readAll() const {
     // One byte to spare, so that the read which finds the end needs no larger buffer.
     std::string content(size + 1, '\0');
     std::size_t length = 0;
-    while (const auto count = checked([&] { return read(descriptor, &content[length], content.size() - length); })) {
+    while (const auto count =
+               checkedCall([&] { return read(descriptor, &content[length], content.size() - length); })) {
         length += static_cast<std::size_t>(count);
         if (length > maxReadBytes) refuse(Refusal::TooLarge);
         if (length == content.size()) content.resize(std::min(2 * length, maxReadBytes + 1));
@@ -86,13 +91,13 @@ std::string File::readAll() const {
 
 void File::write(std::string_view content) const {
     while (!content.empty()) {
-        const auto count = checked([&] { return ::write(descriptor, content.data(), content.size()); });
+        const auto count = checkedCall([&] { return ::write(descriptor, content.data(), content.size()); });
         content.remove_prefix(static_cast<std::size_t>(count));
     }
 }
 
 void File::flush() const {
-    checked([&] { return fsync(descriptor); });
+    checkedCall([&] { return fsync(descriptor); });
 }
 
 }  // namespace engine

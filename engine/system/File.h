@@ -1,11 +1,23 @@
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace engine {
+
+/// Makes a system call, again when a signal cuts it short, and gives its result. A failure is a `std::system_error`
+/// that carries the system's reason.
+template <class Call>
+auto checkedCall(Call call) {
+    while (true) {
+        const auto result = call();
+        if (result >= 0) return result;
+        if (errno != EINTR) throw std::system_error(errno, std::generic_category());
+    }
+}
 
 /// An open file or folder. Every failure is a `std::system_error` that carries the system's reason, or one of
 /// `File::refusals()` for a file that is there but is none to read.
@@ -22,13 +34,18 @@ public:
     /// Opens for reading. A pipe opens at once, to be refused by `readAll`.
     static File open(const std::filesystem::path& path);
 
-    /// Makes an empty file whose path is `stem` and some characters that no other file there has.
-    static File createUnique(const std::filesystem::path& stem);
+    /// Opens for reading the file of that name in a folder that is held open, wherever that folder is now.
+    static File openIn(int folder, const std::string& name);
+
+    /// Makes an empty file in a folder that is held open, named `stem` and some characters that no other file there
+    /// has. It is made anew, never opened through a link.
+    static File createUniqueIn(int folder, std::string_view stem);
 
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     ~File();
 
+    /// The path by which it was opened, or its name in the folder that it was opened in.
     const std::filesystem::path& getPath() const { return path; }
 
     /// Reads only a regular file of up to `maxReadBytes`; a folder is refused as no regular file.

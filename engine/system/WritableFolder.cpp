@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Error.h"
@@ -21,17 +23,25 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view temporaryPrefix = ".unfinished-write-";
-/// The file by which the folder was held before the hold moved to the folder itself. It is left as it stands, and no
-/// commit writes it.
-constexpr std::string_view formerLockName = ".in-use";
+/// Held beside the folder itself: an earlier version of the program holds only this, and a lock on a file reaches the
+/// server of a folder shared over the network, where one on a folder does not. No commit writes it.
+const std::string lockName = ".in-use";
 
 /// Names the new files of a change, each beside the file that it replaces. Once it is on the disk the change counts as
 /// made, and a start after a kill carries it through.
-constexpr std::string_view journalName = ".change";
+const std::string journalName = ".change";
 constexpr std::string_view journalEnd = "end";
 
 [[noreturn]] void fail(std::string_view what, const fs::path& path, const std::system_error& failure) {
     throw Error(fmt::format("Cannot {} {}: {}", what, path.string(), failure.code().message()));
+}
+
+/// Logs, if memory allows, that memory ran out while writing the file of that name, or the folder.
+void tellOfShortage(const fs::path& folder, std::string_view name = {}) noexcept {
+    try {
+        log::error("Cannot write %s: memory ran out", (folder / name).string());
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 std::system_error lastSystemError() {
@@ -56,16 +66,38 @@ bool isSetAside(std::string_view name) {
     return std::ranges::all_of(name.substr(mark + setAsideMark.size()), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// What stands there, not following a link; `not_found` when nothing does.
-fs::file_type typeOf(const fs::path& path) {
-    return fs::symlink_status(path).type();
+/// The status of what stands under the name in the folder, or nothing when nothing does. `flags` are `fstatat`'s.
+std::optional<struct stat> statusIn(int folder, const std::string& name, int flags) {
+    struct stat status {};
+    if (fstatat(folder, name.c_str(), &status, flags) == 0) return status;
+    if (errno == ENOENT) return std::nullopt;
+    throw lastSystemError();
+}
+
+fs::file_type typeIn(const struct stat& status) {
+    switch (status.st_mode & S_IFMT) {
+        case S_IFREG: return fs::file_type::regular;
+        case S_IFDIR: return fs::file_type::directory;
+        case S_IFLNK: return fs::file_type::symlink;
+        case S_IFIFO: return fs::file_type::fifo;
+        case S_IFSOCK: return fs::file_type::socket;
+        case S_IFBLK: return fs::file_type::block;
+        case S_IFCHR: return fs::file_type::character;
+        default: return fs::file_type::unknown;
+    }
+}
+
+std::chrono::system_clock::time_point lastWrittenIn(const struct stat& status) {
+    const auto since = std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
 }
 
 }  // namespace
 
 /// A name that a commit may write: one of the program's own files in the folder, and none of the folder's own.
 bool WritableFolder::isWritable(std::string_view name) const {
-    return isPlainName(name) && name != formerLockName && name != journalName && !name.starts_with(temporaryPrefix) &&
+    return isPlainName(name) && name != lockName && name != journalName && !name.starts_with(temporaryPrefix) &&
            !isSetAside(name) && isOwnFile(name);
 }
 
@@ -113,31 +145,55 @@ WritableFolder::WritableFolder(fs::path folder, OwnFiles isOwnFile)
     try {
         fs::create_directories(this->folder);
         lock();
-        File::createUnique(pathOf(temporaryPrefix));  // Only writing proves that writing works.
+        File::createUniqueIn(heldFolder, temporaryPrefix);  // Only writing proves that writing works.
         carryThroughJournal();
         removeTemporaries();
     } catch (const std::system_error& failure) {
-        if (heldFolder >= 0) close(heldFolder);
+        letGo();
         fail("write to the folder", this->folder, failure);
     } catch (...) {
-        if (heldFolder >= 0) close(heldFolder);
+        letGo();
         throw;
     }
 }
 
 WritableFolder::~WritableFolder() {
-    if (heldFolder >= 0) close(heldFolder);
+    letGo();
 }
 
-// The lock is held on the folder itself, which no entry in it can remove, replace or stand in for. The system lets go
-// of it when the program ends, however it ends.
+void WritableFolder::letGo() {
+    for (int* held : {&heldLockFile, &heldFolder}) {
+        if (*held >= 0) close(std::exchange(*held, -1));
+    }
+}
+
+// The folder is held first, so that only its holder ever touches `.in-use`. Neither lock can be removed, replaced or
+// stood in for by what is done to the entries of the folder, and the system lets go of both when the program ends,
+// however it ends.
 void WritableFolder::lock() {
-    heldFolder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (heldFolder < 0) throw lastSystemError();
-    if (flock(heldFolder, LOCK_EX | LOCK_NB) == 0) return;
-    const std::system_error failure = lastSystemError();
-    close(std::exchange(heldFolder, -1));
-    if (failure.code() != std::errc::operation_would_block) throw failure;
+    heldFolder = checkedCall([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    hold(heldFolder);
+    holdLockFile();
+}
+
+void WritableFolder::holdLockFile() {
+    if (const fs::file_type type = typeOf(lockName); type != fs::file_type::not_found && type != fs::file_type::regular)
+        log::warning("The lock %s is not a regular file: it is kept as %s", pathOf(lockName).string(),
+                     moveAside(lockName));
+    heldLockFile = checkedCall([&] {
+        return ::openat(heldFolder, lockName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    });
+    struct stat status {};
+    checkedCall([&] { return fstat(heldLockFile, &status); });
+    if (!S_ISREG(status.st_mode)) {
+        throw Error(fmt::format("Cannot hold the lock {}: it is not a regular file", pathOf(lockName).string()));
+    }
+    hold(heldLockFile);
+}
+
+void WritableFolder::hold(int descriptor) const {
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno != EWOULDBLOCK) throw lastSystemError();
     throw Error(fmt::format("Another copy of the game is using the saves in {}", folder.string()));
 }
 
@@ -145,18 +201,62 @@ fs::path WritableFolder::pathOf(std::string_view name) const {
     return folder / name;
 }
 
+fs::file_type WritableFolder::typeOf(const std::string& name) const {
+    const std::optional<struct stat> status = statusIn(heldFolder, name, AT_SYMLINK_NOFOLLOW);
+    return status ? typeIn(*status) : fs::file_type::not_found;
+}
+
+std::vector<WritableFolder::Entry> WritableFolder::list() const {
+    try {
+        const int listing = checkedCall([&] { return ::openat(heldFolder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+        const std::unique_ptr<DIR, int (*)(DIR*)> entries(fdopendir(listing), closedir);
+        if (!entries) {
+            const std::system_error failure = lastSystemError();
+            close(listing);
+            throw failure;
+        }
+        std::vector<Entry> listed;
+        errno = 0;
+        while (const dirent* entry = readdir(entries.get())) {
+            const std::string_view name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            std::string named(name);
+            struct stat status {};
+            const bool isThere = fstatat(heldFolder, named.c_str(), &status, 0) == 0;
+            listed.push_back(
+                {std::move(named), isThere ? lastWrittenIn(status) : std::chrono::system_clock::time_point{}});
+            errno = 0;
+        }
+        if (errno != 0) throw lastSystemError();
+        return listed;
+    } catch (const std::system_error& failure) {
+        fail("list", folder, failure);
+    }
+}
+
+bool WritableFolder::contains(std::string_view name) const {
+    const std::string file(name);
+    try {
+        return statusIn(heldFolder, file, 0).has_value();
+    } catch (const std::system_error& failure) {
+        fail("read", pathOf(name), failure);
+    }
+}
+
 std::optional<std::string> WritableFolder::read(std::string_view name) const {
     if (const auto found = gathered.find(name); found != gathered.end()) return found->second;
+    const std::string file(name);
     try {
-        if (typeOf(pathOf(name)) == fs::file_type::not_found) return std::nullopt;
+        if (typeOf(file) == fs::file_type::not_found) return std::nullopt;
         // Nothing else is opened: opening a device may do anything, and a link to nothing cannot be opened at all.
-        std::error_code unresolved;
-        const fs::file_status status = fs::status(pathOf(name), unresolved);
-        if (unresolved && unresolved != std::errc::no_such_file_or_directory &&
-            unresolved != std::errc::too_many_symbolic_link_levels)
-            throw std::system_error(unresolved);
-        if (status.type() != fs::file_type::regular) File::refuse(File::Refusal::NotRegular);
-        return File::open(pathOf(name)).readAll();
+        std::optional<struct stat> status;
+        try {
+            status = statusIn(heldFolder, file, 0);
+        } catch (const std::system_error& unresolved) {
+            if (unresolved.code() != std::errc::too_many_symbolic_link_levels) throw;
+        }
+        if (!status || !S_ISREG(status->st_mode)) File::refuse(File::Refusal::NotRegular);
+        return File::openIn(heldFolder, file).readAll();
     } catch (const std::system_error& failure) {
         if (failure.code().category() == File::refusals()) {
             throw UnusableFile(fmt::format("Cannot read {}: {}", pathOf(name).string(), failure.code().message()));
@@ -186,21 +286,32 @@ void WritableFolder::owe(std::string_view name) {
 }
 
 bool WritableFolder::commit() {
-    hasNews = false;
+    // A file settled since the last commit, or one owed still, is something to make good.
+    const bool isMakingGood = std::exchange(hasNews, false) || !owed.empty();
     if (isCutShort) return false;
-    remakeOwed();
-    if (gathered.empty() && owed.empty()) return true;
-    if (!owed.empty()) {
-        log::error("Cannot write %s: %s could not be made, and the change waits for it", folder.string(),
-                   *owed.begin());
-        reportCommit(false);
-        return false;
+    bool hasWorked = false;
+    try {
+        remakeOwed();
+        if (gathered.empty() && owed.empty()) {
+            if (isMakingGood) reportCommit(true);
+            return true;
+        }
+        hasWorked = owed.empty() && writeGathered();
+        if (!owed.empty()) {
+            log::error("Cannot write %s: %s could not be made, and the change waits for it", folder.string(),
+                       *owed.begin());
+        }
+    } catch (const std::bad_alloc&) {
+        tellOfShortage(folder);
     }
+    reportCommit(hasWorked);
+    return hasWorked;
+}
 
+bool WritableFolder::writeGathered() {
     const std::optional<std::vector<Replacement>> replacements = writeTemporaries();
     const bool hasWorked = replacements && moveIntoPlace(*replacements);
     if (hasWorked) gathered.clear();
-    reportCommit(hasWorked);
     return hasWorked;
 }
 
@@ -227,8 +338,8 @@ std::optional<std::vector<WritableFolder::Replacement>> WritableFolder::writeTem
         carryThroughJournal();  // A commit that could not finish its renames.
         for (const auto& [name, content] : gathered) {
             writing = name;
-            const File temporary = File::createUnique(pathOf(temporaryPrefix));
-            replacements.push_back({temporary.getPath().filename().string(), name});
+            const File temporary = File::createUniqueIn(heldFolder, temporaryPrefix);
+            replacements.push_back({temporary.getPath().string(), name});
             temporary.write(content);
             flush(temporary);
         }
@@ -238,9 +349,11 @@ std::optional<std::vector<WritableFolder::Replacement>> WritableFolder::writeTem
         return replacements;
     } catch (const std::system_error& failure) {
         log::error("Cannot write %s: %s", pathOf(writing).string(), failure.code().message());
-        removeTemporaries();  // The journal's own too, if that was the write that failed.
-        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        tellOfShortage(folder, writing);
     }
+    removeTemporaries();  // The journal's own too, if that was the write that failed.
+    return std::nullopt;
 }
 
 // Once the journal is on the disk, a failure here leaves it, so that the next commit or the next start finishes the
@@ -249,45 +362,58 @@ bool WritableFolder::moveIntoPlace(const std::vector<Replacement>& replacements)
     try {
         for (const Replacement& replacement : replacements) put(replacement);
         flushFolder();
-        fs::remove(pathOf(journalName));
+        remove(journalName);
         return true;
     } catch (const std::system_error& failure) {
         log::error("Cannot finish writing %s: %s", folder.string(), failure.code().message());
-        return false;
+    } catch (const std::bad_alloc&) {
+        tellOfShortage(folder);
     }
+    return false;
 }
 
 // A folder in the file's place would stop every commit of it.
 void WritableFolder::put(const Replacement& replacement) {
-    const fs::path temporary = pathOf(replacement.temporary);
-    const fs::path path = pathOf(replacement.name);
-    if (typeOf(path) == fs::file_type::directory)
-        log::warning("%s is a folder: it is kept as %s", path.string(), moveAside(replacement.name));
-    fs::rename(temporary, path);
+    if (typeOf(replacement.name) == fs::file_type::directory) {
+        log::warning("%s is a folder: it is kept as %s", pathOf(replacement.name).string(),
+                     moveAside(replacement.name));
+    }
+    rename(replacement.temporary, replacement.name);
+}
+
+void WritableFolder::rename(const std::string& from, const std::string& to) const {
+    checkedCall([&] { return ::renameat(heldFolder, from.c_str(), heldFolder, to.c_str()); });
+}
+
+// A file, or an empty folder. What is gone already has been removed.
+void WritableFolder::remove(const std::string& name) const {
+    if (::unlinkat(heldFolder, name.c_str(), 0) == 0 || errno == ENOENT) return;
+    if (errno != EISDIR || ::unlinkat(heldFolder, name.c_str(), AT_REMOVEDIR) != 0) throw lastSystemError();
 }
 
 void WritableFolder::writeJournal(const std::string& text) {
-    const File temporary = File::createUnique(pathOf(temporaryPrefix));
+    const File temporary = File::createUniqueIn(heldFolder, temporaryPrefix);
     temporary.write(text);
     flush(temporary);
-    fs::rename(temporary.getPath(), pathOf(journalName));
+    rename(temporary.getPath().string(), journalName);
     flushFolder();
 }
 
 WritableFolder::Journal WritableFolder::readJournal() const {
-    const fs::path journal = pathOf(journalName);
-    if (typeOf(journal) != fs::file_type::regular) return {.replacements = {}, .fault = "it is not a regular file"};
-    if (fs::file_size(journal) > maxJournalBytes) return {.replacements = {}, .fault = "it is far too large"};
+    const std::optional<struct stat> status = statusIn(heldFolder, journalName, AT_SYMLINK_NOFOLLOW);
+    if (!status || !S_ISREG(status->st_mode)) return {.replacements = {}, .fault = "it is not a regular file"};
+    if (static_cast<std::uintmax_t>(status->st_size) > maxJournalBytes)
+        return {.replacements = {}, .fault = "it is far too large"};
     std::optional<std::vector<Replacement>> replacements;
     try {
-        replacements = parseJournal(File::open(journal).readAll());
+        replacements = parseJournal(File::openIn(heldFolder, journalName).readAll());
     } catch (const std::system_error& failure) {
         if (failure.code().category() != File::refusals()) throw;
         return {.replacements = {}, .fault = failure.code().message()};
     }
     if (!replacements) return {.replacements = {}, .fault = "it names what no commit writes"};
     for (const Replacement& replacement : *replacements) {
-        const fs::file_type type = typeOf(pathOf(replacement.temporary));
+        const fs::file_type type = typeOf(replacement.temporary);
         if (type != fs::file_type::not_found && type != fs::file_type::regular)
             return {.replacements = {}, .fault = fmt::format("{} is not a regular file", replacement.temporary)};
     }
@@ -296,37 +422,35 @@ WritableFolder::Journal WritableFolder::readJournal() const {
 
 // A journal that no commit wrote is kept aside, and nothing that it names is touched.
 void WritableFolder::carryThroughJournal() {
-    const fs::path journal = pathOf(journalName);
-    if (typeOf(journal) == fs::file_type::not_found) return;
+    if (typeOf(journalName) == fs::file_type::not_found) return;
     const Journal read = readJournal();
     if (!read.fault.empty()) {
         log::warning("The journal %s is none that a commit writes (%s): it is kept as %s and not carried out",
-                     journal.string(), read.fault, moveAside(journalName));
+                     pathOf(journalName).string(), read.fault, moveAside(journalName));
         return;
     }
     for (const Replacement& replacement : read.replacements) {
         // One that is missing was moved into place before the change was cut short.
-        if (typeOf(pathOf(replacement.temporary)) != fs::file_type::not_found) put(replacement);
+        if (typeOf(replacement.temporary) != fs::file_type::not_found) put(replacement);
     }
     flushFolder();
-    fs::remove(journal);
+    remove(journalName);
 }
 
 std::string WritableFolder::unusedNameFor(std::string_view name) const {
     for (int number = 1;; ++number) {
         std::string newName = fmt::format("{}{}{}", name, setAsideMark, number);
-        if (typeOf(pathOf(newName)) == fs::file_type::not_found) return newName;
+        if (typeOf(newName) == fs::file_type::not_found) return newName;
     }
 }
 
 std::string WritableFolder::setAside(std::string_view name) {
     try {
+        const std::string file(name);
         std::string newName = unusedNameFor(name);
         // A second name leaves no gap before the file is replaced; not every file system offers one, nor can a folder
         // have one.
-        std::error_code unlinkable;
-        fs::create_hard_link(pathOf(name), pathOf(newName), unlinkable);
-        if (unlinkable) fs::rename(pathOf(name), pathOf(newName));
+        if (::linkat(heldFolder, file.c_str(), heldFolder, newName.c_str(), 0) != 0) rename(file, newName);
         flushFolder();
         return newName;
     } catch (const std::system_error& failure) {
@@ -334,9 +458,9 @@ std::string WritableFolder::setAside(std::string_view name) {
     }
 }
 
-std::string WritableFolder::moveAside(std::string_view name) {
+std::string WritableFolder::moveAside(const std::string& name) {
     std::string newName = unusedNameFor(name);
-    fs::rename(pathOf(name), pathOf(newName));
+    rename(name, newName);
     flushFolder();
     return newName;
 }
@@ -345,35 +469,52 @@ std::string WritableFolder::moveAside(std::string_view name) {
 // start has carried it through.
 void WritableFolder::removeTemporaries() const {
     std::vector<std::string> named;
+    std::vector<Entry> entries;
     try {
-        if (typeOf(pathOf(journalName)) != fs::file_type::not_found) {
+        if (typeOf(journalName) != fs::file_type::not_found) {
             const Journal journal = readJournal();
             if (!journal.fault.empty()) return;
             for (const Replacement& replacement : journal.replacements) named.push_back(replacement.temporary);
         }
+        entries = list();
     } catch (const std::system_error&) {
         return;  // Nothing is known to be free.
+    } catch (const Error&) {
+        return;
+    } catch (const std::bad_alloc&) {
+        return;  // What is left is removed by a later start.
     }
-    std::error_code ignored;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(temporaryPrefix) && std::ranges::find(named, name) == named.end())
-            fs::remove(entry.path(), ignored);
+    for (const Entry& entry : entries) {
+        if (!entry.name.starts_with(temporaryPrefix) || std::ranges::find(named, entry.name) != named.end()) continue;
+        try {
+            remove(entry.name);
+        } catch (const std::system_error&) {
+        }
     }
 }
 
-void WritableFolder::flush(const File& file) {
+template <class Flush>
+void WritableFolder::timeFlush(Flush flush) {
     const auto start = std::chrono::steady_clock::now();
-    file.flush();
+    flush();
     flushTime += std::chrono::steady_clock::now() - start;
 }
 
+void WritableFolder::flush(const File& file) {
+    timeFlush([&] { file.flush(); });
+}
+
 void WritableFolder::flushFolder() {
-    flush(File::open(folder));
+    timeFlush([&] { checkedCall([&] { return fsync(heldFolder); }); });
 }
 
 void WritableFolder::reportCommit(bool hasWorked) const {
-    if (commitListener) commitListener(hasWorked);
+    if (!commitListener) return;
+    try {
+        commitListener(hasWorked);
+    } catch (const std::bad_alloc&) {
+        tellOfShortage(folder);
+    }
 }
 
 }  // namespace engine

@@ -21,11 +21,17 @@ public:
     using Error::Error;
 };
 
-/// The one folder that the program writes to, held by one program at a time: the hold is on the folder itself, so
-/// that nothing done to the entries in it lets a second one in. A file in it is always its old self or its new self,
-/// whole, and the files of one change are all old or all new. What stands in the folder in the place of its own files
-/// (the journal of a change and its temporaries) that it did not write is set aside, never followed or carried out, and
-/// never stops it from being opened; a journal is carried out only when every name in it is one of the program's own.
+/// The one folder that the program writes to, held by one program at a time. A file in it is always its old self or
+/// its new self, whole, and the files of one change are all old or all new. What stands in the folder in the place of
+/// its own files (the journal of a change, its temporaries and its lock) that it did not write is set aside, never
+/// followed or carried out, and never stops it from being opened; a journal is carried out only when every name in it
+/// is one of the program's own.
+///
+/// The folder is found by its path once, when it is opened; from then on every file is reached through the folder
+/// itself, so a folder that is moved, or a link to it that is turned elsewhere, takes the program's writes with it, and
+/// the path's new folder is another program's to hold. The hold is on the folder, which nothing done to its entries can
+/// undo, and on the regular file `.in-use` in it, which an earlier version holds as well and which another machine
+/// that shares the folder over the network sees.
 class WritableFolder {
 public:
     /// While one of these lives, replacements are gathered rather than written; when the last one ends, what was
@@ -48,13 +54,27 @@ public:
 
     /// Makes the folder when it is missing, takes it for this program and finishes or undoes a change that a kill cut
     /// short, touching only the files that `isOwnFile` names. Throws an `Error` when the folder cannot be made or
-    /// written to, or another program holds it.
+    /// written to, or another program holds it or its `.in-use`.
     WritableFolder(std::filesystem::path folder, OwnFiles isOwnFile);
     WritableFolder(const WritableFolder&) = delete;
     WritableFolder& operator=(const WritableFolder&) = delete;
     ~WritableFolder();
 
+    /// The path of the file as it was when the folder was opened, for messages. The program reaches the file through
+    /// the folder, wherever that has moved since.
     std::filesystem::path pathOf(std::string_view name) const;
+
+    /// An entry in the folder, and when what it names was last written.
+    struct Entry {
+        std::string name;
+        std::chrono::system_clock::time_point lastWritten;
+    };
+    /// Every entry, in no order. Throws an `Error` when the folder cannot be listed.
+    std::vector<Entry> list() const;
+
+    /// Whether a file of that name is there; a link counts when what it leads to is there. Throws an `Error` when that
+    /// cannot be told.
+    bool contains(std::string_view name) const;
 
     /// The gathered content, if there is any. Nothing when there is no such file. Throws an `UnusableFile` for one
     /// that is none to read (a folder, a pipe, a device, a link to nothing, one far too large), and an `Error` when
@@ -76,12 +96,13 @@ public:
     /// Called at the start of a commit for each owed file, to replace it if it can.
     void setRemaker(std::function<void(std::string_view name)> remaker) { this->remaker = std::move(remaker); }
 
-    /// Writes what has been gathered, at once, and returns once it is on the disk. A failure is logged as an error
-    /// and leaves every file of the change as it was; the change stays gathered, and goes with the next commit. Once a
-    /// change has been cut short, nothing more is written.
+    /// Writes what has been gathered, at once, and returns once it is on the disk. A failure, memory running out
+    /// included, is logged as an error and leaves every file of the change as it was; the change stays gathered, and
+    /// goes with the next commit. Once a change has been cut short, nothing more is written. Never throws.
     bool commit();
 
-    /// Called after every commit that had something to write, with whether it worked.
+    /// Called after every commit that had something to write or an owed file to make good, with whether it worked.
+    /// Memory that runs out in it is logged.
     void setCommitListener(std::function<void(bool)> listener) { commitListener = std::move(listener); }
 
     /// Keeps the file under a name that no file has as well, `NAME.damaged-N`, and returns that name. Where the system
@@ -103,28 +124,38 @@ private:
         std::string fault;
     };
     bool isWritable(std::string_view name) const;
+    std::filesystem::file_type typeOf(const std::string& name) const;
     std::optional<std::vector<Replacement>> parseJournal(std::string_view text) const;
     static std::string journalOf(const std::vector<Replacement>& replacements);
 
     void remakeOwed();
+    bool writeGathered();
     std::optional<std::vector<Replacement>> writeTemporaries();
     bool moveIntoPlace(const std::vector<Replacement>& replacements);
     void put(const Replacement& replacement);
+    void rename(const std::string& from, const std::string& to) const;
+    void remove(const std::string& name) const;
     void lock();
+    void holdLockFile();
+    void hold(int descriptor) const;
+    void letGo();
     Journal readJournal() const;
     void carryThroughJournal();
     void writeJournal(const std::string& text);
     void removeTemporaries() const;
     std::string unusedNameFor(std::string_view name) const;
-    std::string moveAside(std::string_view name);
+    std::string moveAside(const std::string& name);
+    template <class Flush>
+    void timeFlush(Flush flush);
     void flush(const File& file);
     void flushFolder();
     void reportCommit(bool hasWorked) const;
 
     std::filesystem::path folder;
     OwnFiles isOwnFile;
-    /// The folder, held for this program.
+    /// The folder, and its `.in-use`, held for this program.
     int heldFolder = -1;
+    int heldLockFile = -1;
     std::chrono::nanoseconds flushTime{};
     int openChanges = 0;
     std::map<std::string, std::string, std::less<>> gathered;

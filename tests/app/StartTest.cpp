@@ -32,7 +32,7 @@ TEST_F(Start, ShowsLoadingThenTheMenuWithMusicAndMakesTheTwelveFiles) {
     EXPECT_EQ(game.outside.audio.music, "sound/bg.mp3");
     EXPECT_FLOAT_EQ(game.outside.audio.musicVolume, 0.7F);
     EXPECT_THAT(game.outside.java.calls, ElementsAre("addInterstitialAd()", "addAds()"));
-    EXPECT_THAT(game.outside.saves.fileNames(), SizeIs(12));
+    EXPECT_THAT(game.outside.saves.fileNames(), SizeIs(12 + 1));  // and the lock
     EXPECT_EQ(game.engine().windowTitle(), "velkandrum5");
 }
 
@@ -45,7 +45,7 @@ TEST_F(Start, StopsAndWritesNothingOverASaveThatCannotBeRead) {
         EXPECT_THAT([&] { game.start(); }, engine::throwsErrorNaming(name));
         game.quit();
     }
-    EXPECT_THAT(game.outside.saves.fileNames(), ElementsAre(name));
+    EXPECT_THAT(game.outside.saves.fileNames(), ElementsAre(fakes::folderLock, name));
 }
 
 class StartMenu : public GameTest {

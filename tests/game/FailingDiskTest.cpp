@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <new>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "app/GameControl.h"
 #include "core/state/BuildingKind.h"
 #include "tests/game/Farmer.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/SystemFaults.h"
 
 namespace velkandrum {
@@ -249,6 +251,70 @@ TEST_F(FailingDisk, AChangeOfLanguageWhileAFileIsOwedKeepsWhatWasPlayed) {
     EXPECT_EQ(now(), after);
     EXPECT_EQ(game.character().thecup, cups + game.player().houses.find(coop)->hoa);
 
+    game.quit();
+    EXPECT_EQ(startAgain(), after);
+}
+
+// The folder is moved aside and made again while the game runs, and a second copy starts on the path: each plays in
+// a folder of its own, and the first keeps all that it played in the folder that it holds.
+TEST_F(FailingDisk, AFolderMovedDuringPlayKeepsWhatIsPlayedInItAndTheNewOneIsAnotherCopys) {
+    const std::filesystem::path saves = game.outside.saves.path();
+    const std::filesystem::path moved = saves.string() + ".old";
+    const std::filesystem::path secondCopys = saves.string() + ".second";
+    Farmer(game).beginPlacing(coop);
+    std::filesystem::rename(saves, moved);
+    std::filesystem::create_directory(saves);
+
+    const pid_t second = fork();
+    if (second == 0) {
+        game.crash();
+        game.enterTown({.gold = 7});
+        game.quit();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(second, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    game.tapButton(frames::placeButton);
+    game.quit();
+    EXPECT_EQ(game.saved(SaveKind::Characters, "gold"), "7");
+
+    // The player puts the folder back, and plays on in it.
+    std::filesystem::rename(saves, secondCopys);
+    std::filesystem::rename(moved, saves);
+    EXPECT_EQ(startAgain(), after);
+    game.quit();
+    std::filesystem::remove_all(secondCopys);
+}
+
+// A fault that has passed is followed by a save that only makes its file again as it was: that save worked, so the
+// next failure, a full disk, is told too.
+TEST_F(FailingDisk, AFailureAfterAFaultThatHasPassedIsToldAgain) {
+    const std::string goods = nameOf(SaveKind::Goods);
+    game.outside.log.allowError("was not saved");
+    game.outside.log.allowError("Cannot write");
+    {
+        fakes::SystemFaults disk(game.outside.saves.path());
+        disk.failReads(goods);
+        game.pressBack();
+        ASSERT_GT(disk.failedReads(), 0);
+    }
+    ASSERT_TRUE(game.shows(Text::ProgressNotSaved));
+    game.wait(5);
+    ASSERT_FALSE(game.shows(Text::ProgressNotSaved));
+    // Nothing has changed since: leaving the town again only makes the file again.
+    game.tapButton(frames::playButton);
+    game.pressBack();
+    ASSERT_FALSE(game.shows(Text::ProgressNotSaved));
+
+    game.tapButton(frames::playButton);
+    Farmer(game).beginPlacing(coop);
+    {
+        const fakes::FullDisk full(0);
+        game.tapButton(frames::placeButton);
+        EXPECT_TRUE(game.shows(Text::ProgressNotSaved));
+    }
     game.quit();
     EXPECT_EQ(startAgain(), after);
 }

@@ -110,7 +110,7 @@ TEST_F(HostileFiles, WhatStandsInTheFolderInPlaceOfAFileNeverStopsAStart) {
         {"a journal naming the former lock", ".change",
          [&](const fs::path&) {
              game.outside.saves.write(".unfinished-write-1", "");
-             journal(".unfinished-write-1", fakes::formerFolderLock);
+             journal(".unfinished-write-1", fakes::folderLock);
          }},
         {"a journal naming a file of the player's", ".change",
          [&](const fs::path&) {
@@ -149,22 +149,23 @@ TEST_F(HostileFiles, WhatStandsInTheFolderInPlaceOfAFileNeverStopsAStart) {
     }
 }
 
-TEST_F(HostileFiles, WhatStandsAtTheFormerLocksNameIsLeftAloneAndNothingIsMadeElsewhere) {
+TEST_F(HostileFiles, WhatStandsInThePlaceOfTheLockIsSetAsideAndNothingIsMadeElsewhere) {
     const fakes::TemporaryFolder elsewhere;
-    const fs::path formerLock = game.outside.saves.path() / fakes::formerFolderLock;
+    const fs::path lockFile = game.outside.saves.path() / fakes::folderLock;
     const std::vector<std::pair<const char*, std::function<void()>>> plantings{
-        {"a link to a missing file", [&] { fs::create_symlink(elsewhere.path() / "lock", formerLock); }},
-        {"a folder", [&] { fs::create_directory(formerLock); }},
+        {"a link to a missing file", [&] { fs::create_symlink(elsewhere.path() / "lock", lockFile); }},
+        {"a folder", [&] { fs::create_directory(lockFile); }},
     };
     for (const auto& [what, plant] : plantings) {
         SCOPED_TRACE(what);
-        fs::remove_all(formerLock);
+        for (const auto& entry : {lockFile, fs::path(lockFile.string() + ".damaged-1")}) fs::remove_all(entry);
         plant();
-        const fs::file_type planted = fs::symlink_status(formerLock).type();
+        const fs::file_type planted = fs::symlink_status(lockFile).type();
         game.outside.reopenSaves();
         playOn();
 
-        EXPECT_EQ(fs::symlink_status(formerLock).type(), planted);
+        EXPECT_EQ(fs::symlink_status(lockFile).type(), fs::file_type::regular);
+        EXPECT_EQ(fs::symlink_status(lockFile.string() + ".damaged-1").type(), planted);
         EXPECT_THAT(elsewhere.fileNames(), testing::IsEmpty());
         EXPECT_THAT([&] { engine::WritableFolder(game.outside.saves.path(), isSaveName); },
                     engine::throwsErrorNaming("Another copy of the game"));

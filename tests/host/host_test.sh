@@ -18,11 +18,12 @@ saved() {
     cat "$XDG_DATA_HOME"/velkandrum/*"$1"*.xml | sed -n "/ $3/s/.* $2=\"\([^\"]*\)\".*/\1/p"
 }
 
+# The twelve saves and the lock.
 expect_all_saves_in() {
     local files
     files=$(ls -A "$1")
-    [[ $(grep -c '^\\velkandrum5.*\.xml$' <<<"$files") == 12 && $(wc -l <<<"$files") == 12 ]] ||
-        fail "$1 does not hold just the twelve saves: $files"
+    [[ $(grep -c '^\\velkandrum5.*\.xml$' <<<"$files") == 12 && $(grep -cx '\.in-use' <<<"$files") == 1 &&
+        $(wc -l <<<"$files") == 13 ]] || fail "$1 does not hold just the twelve saves and the lock: $files"
 }
 
 ExplainsItsOptions() {

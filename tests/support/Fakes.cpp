@@ -45,9 +45,10 @@ std::string TemporaryFolder::read(std::string_view name) const {
     return engine::Assets(folder).read(name);
 }
 
-std::vector<std::string> TemporaryFolder::fileNames() const {
+std::vector<std::string> TemporaryFolder::fileNames(std::string_view inner) const {
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / inner))
+        names.push_back(entry.path().filename());
     std::ranges::sort(names);
     return names;
 }

@@ -16,8 +16,8 @@
 /// Stand-ins for the outside world. Files are not among them: tests read and write real ones.
 namespace fakes {
 
-/// The file by which a program once held a save folder. A program now holds the folder itself, and leaves this alone.
-inline constexpr const char* formerFolderLock = ".in-use";
+/// The file that a program holds in its save folder, beside the folder itself.
+inline constexpr const char* folderLock = ".in-use";
 
 /// Takes every name for one of the program's own files, as engine tests that write files of any name need.
 inline bool isAnyName(std::string_view /*name*/) {
@@ -42,8 +42,8 @@ public:
     void write(std::string_view name, std::string_view content) const;
     /// Throws when there is no such file.
     std::string read(std::string_view name) const;
-    /// Sorted.
-    std::vector<std::string> fileNames() const;
+    /// Sorted: those in the folder, or in the folder of that name in it.
+    std::vector<std::string> fileNames(std::string_view inner = {}) const;
 
 private:
     std::filesystem::path folder;

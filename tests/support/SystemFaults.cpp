@@ -22,8 +22,7 @@ namespace {
 /// What the faults are, while one `SystemFaults` lives.
 struct Faults {
     std::mutex mutex;
-    /// The folder as the code names it, and as the system names its open files; both end in a slash.
-    std::string folder;
+    /// The folder as the system names its open files, ending in a slash.
     std::string resolvedFolder;
     std::string failingRead;
     std::string starvedRead;
@@ -58,16 +57,30 @@ Function* real(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
-/// The name of the open file when it lies directly in the folder; empty otherwise. Allocates nothing.
-std::string_view nameOf(int descriptor, std::array<char, PATH_MAX>& buffer, std::string_view folder) {
+/// The path of the open file as the system names it; empty when it has none. Allocates nothing.
+std::string_view pathOf(int descriptor, std::array<char, PATH_MAX>& buffer) {
     std::array<char, 32> link{};
     std::snprintf(link.data(), link.size(), "/proc/self/fd/%d", descriptor);
     const ssize_t length = readlink(link.data(), buffer.data(), buffer.size());
     if (length <= 0) return {};
-    std::string_view path(buffer.data(), static_cast<std::size_t>(length));
+    return {buffer.data(), static_cast<std::size_t>(length)};
+}
+
+/// The name of the open file when it lies directly in the folder; empty otherwise. Allocates nothing.
+std::string_view nameOf(int descriptor, std::array<char, PATH_MAX>& buffer, std::string_view folder) {
+    std::string_view path = pathOf(descriptor, buffer);
     if (!path.starts_with(folder)) return {};
     path.remove_prefix(folder.size());
     return path.find('/') == std::string_view::npos ? path : std::string_view{};
+}
+
+/// Whether a rename onto that name in the folder open as `folder` is one to fail. Allocates nothing.
+bool isRenamedOnto(int folder, std::string_view name) {
+    std::array<char, PATH_MAX> buffer{};
+    const std::string_view path = pathOf(folder, buffer);
+    const std::string_view resolved = faults().resolvedFolder;
+    return !path.empty() && resolved.size() == path.size() + 1 && resolved.starts_with(path) &&
+           name.starts_with(faults().renamed);
 }
 
 /// Whether the open file is the one named, in the folder.
@@ -135,7 +148,6 @@ SystemFaults::SystemFaults(const std::filesystem::path& folder) {
     now.renamed.clear();
     now.renamesLeft = now.renamesFailed = 0;
     readsFailed.store(0);
-    now.folder = (folder / "").string();
     now.resolvedFolder = (std::filesystem::canonical(folder) / "").string();
     ++life;
     isActive.store(true);
@@ -150,7 +162,7 @@ SystemFaults::~SystemFaults() {
 void SystemFaults::failRenames(int count, std::string start) {
     const std::lock_guard lock(faults().mutex);
     faults().renamesLeft = count;
-    faults().renamed = faults().folder + start;
+    faults().renamed = std::move(start);
 }
 
 void SystemFaults::failReads(std::string name) {
@@ -187,19 +199,19 @@ int SystemFaults::failedReads() const {
 // the libraries' calls reach them too.
 #define VISIBLE __attribute__((visibility("default")))
 
-extern "C" VISIBLE int rename(const char* from, const char* to) noexcept {
+extern "C" VISIBLE int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
     using fakes::faults;
     if (fakes::isActive.load()) {
         const std::lock_guard lock(faults().mutex);
-        if (faults().renamesLeft > 0 && std::string_view(to).starts_with(faults().renamed)) {
+        if (faults().renamesLeft > 0 && fakes::isRenamedOnto(toFolder, to)) {
             --faults().renamesLeft;
             ++faults().renamesFailed;
             errno = EIO;
             return -1;
         }
     }
-    static auto* const renameFile = fakes::real<int(const char*, const char*)>("rename");
-    return renameFile(from, to);
+    static auto* const renameFile = fakes::real<int(int, const char*, int, const char*)>("renameat");
+    return renameFile(fromFolder, from, toFolder, to);
 }
 
 extern "C" VISIBLE ssize_t read(int descriptor, void* buffer, std::size_t size) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
+#include <chrono>
 
 #include "core/storage/Attributes.h"
 #include "core/storage/SaveFile.h"
@@ -34,15 +34,17 @@ constexpr std::array characterKinds{SaveKind::Worlds, SaveKind::Tiles,        Sa
 
 /// The character ids that name a town in the folder, the one saved last first.
 std::vector<int> townsIn(const engine::WritableFolder& folder) {
-    std::vector<std::pair<std::filesystem::file_time_type, int>> towns;
-    std::error_code unlisted;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.pathOf(""), unlisted)) {
-        const std::string name = entry.path().filename().string();
+    std::vector<std::pair<std::chrono::system_clock::time_point, int>> towns;
+    std::vector<engine::WritableFolder::Entry> entries;
+    try {
+        entries = folder.list();
+    } catch (const engine::Error&) {
+        return {};  // No town is known of.
+    }
+    for (const auto& [name, lastWritten] : entries) {
         int id = 0;
         std::from_chars(name.data() + std::min(name.rfind('_') + 1, name.size()), name.data() + name.size(), id);
-        if (name != saveNameOf(SaveKind::Tiles, id)) continue;
-        std::error_code untimed;
-        towns.emplace_back(entry.last_write_time(untimed), id);
+        if (name == saveNameOf(SaveKind::Tiles, id)) towns.emplace_back(lastWritten, id);
     }
     std::ranges::sort(towns, std::greater{});
     std::vector<int> ids;
@@ -86,9 +88,7 @@ void SaveFiles::readCharacters() {
 // file of a town, while the player's own town lies in the folder under another.
 void SaveFiles::findOwnTown() {
     CharObject& character = *player.character;
-    const auto hasFile = [&](SaveKind kind) {
-        return std::filesystem::exists(folder.pathOf(saveNameOf(kind, character.id)));
-    };
+    const auto hasFile = [&](SaveKind kind) { return folder.contains(saveNameOf(kind, character.id)); };
     if (std::ranges::any_of(characterKinds, hasFile)) return;
     const std::vector<int> towns = townsIn(folder);
     if (towns.empty()) return;

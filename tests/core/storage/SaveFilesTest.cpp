@@ -82,10 +82,10 @@ struct Saves : testing::Test {
 TEST_F(Saves, TheFirstStartMakesEveryFileAndAStartingFarm) {
     start();
     EXPECT_THAT(outside.saves.fileNames(),
-                ElementsAre("\\velkandrum5animal_1.xml", "\\velkandrum5archi_1.xml", "\\velkandrum5cf.xml",
-                            "\\velkandrum5data.xml", "\\velkandrum5factory_1.xml", "\\velkandrum5hero_1.xml",
-                            "\\velkandrum5house_1.xml", "\\velkandrum5item_1.xml", "\\velkandrum5quest_1.xml",
-                            "\\velkandrum5tile_1.xml", "\\velkandrum5world_1.xml"));
+                ElementsAre(fakes::folderLock, "\\velkandrum5animal_1.xml", "\\velkandrum5archi_1.xml",
+                            "\\velkandrum5cf.xml", "\\velkandrum5data.xml", "\\velkandrum5factory_1.xml",
+                            "\\velkandrum5hero_1.xml", "\\velkandrum5house_1.xml", "\\velkandrum5item_1.xml",
+                            "\\velkandrum5quest_1.xml", "\\velkandrum5tile_1.xml", "\\velkandrum5world_1.xml"));
 
     const CharObject& hero = *player.character;
     EXPECT_EQ(std::tie(hero.name, hero.money, hero.gold), std::tuple("Farmer", 100, 3000));
@@ -249,7 +249,7 @@ TEST_F(Saves, ADamagedFileIsKeptEachTimeAndOnlyThatFileIsMadeAgain) {
             EXPECT_TRUE(outside.log.contains(keptName));
         }
     }
-    EXPECT_EQ(outside.saves.fileNames().size(), kindsReadAtStart.size() * 4);
+    EXPECT_EQ(outside.saves.fileNames().size(), kindsReadAtStart.size() * 4 + 1);  // and the lock
 }
 
 TEST_F(Saves, OnlyTheCharactersFileIsDamagedByHavingNoRecord) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,7 +32,7 @@ bool isOwn(std::string_view name) {
 struct WritableFolderTest : testing::Test {
     static constexpr const char* save = "\\save.xml";
     static constexpr const char* other = "\\other.xml";
-    static constexpr const char* formerLock = fakes::formerFolderLock;
+    static constexpr const char* lockFile = fakes::folderLock;
 
     fakes::LogCapture log;
     fakes::TemporaryFolder disk;
@@ -44,7 +45,7 @@ TEST_F(WritableFolderTest, ReplacesAFileAndLeavesNothingElseBehind) {
     EXPECT_TRUE(folder.replace(save, "second"));
 
     EXPECT_EQ(folder.read(save), "second");
-    EXPECT_THAT(disk.fileNames(), ElementsAre(save));
+    EXPECT_THAT(disk.fileNames(), ElementsAre(lockFile, save));
     EXPECT_GT(folder.timeSpentFlushing().count(), 0);
 }
 
@@ -58,7 +59,7 @@ TEST_F(WritableFolderTest, AFullDiskLeavesThePreviousFileWhole) {
     };
     EXPECT_FALSE(replaceOnAFullDisk());
     EXPECT_EQ(disk.read(save), "old");
-    EXPECT_THAT(disk.fileNames(), ElementsAre(save));
+    EXPECT_THAT(disk.fileNames(), ElementsAre(lockFile, save));
 }
 
 TEST_F(WritableFolderTest, AKillInMidWriteLeavesThePreviousFileAndTheNextStartTidiesUp) {
@@ -70,10 +71,10 @@ TEST_F(WritableFolderTest, AKillInMidWriteLeavesThePreviousFileAndTheNextStartTi
         dying.replace(save, "more than fits");
     };
     EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 3);  // with the lock
 
     EXPECT_EQ(WritableFolder(saves, isOwn).read(save), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 2);
 }
 
 TEST_F(WritableFolderTest, AChangeIsReadAsGatheredAndReachesTheDiskWhenItsLastScopeEnds) {
@@ -87,11 +88,11 @@ TEST_F(WritableFolderTest, AChangeIsReadAsGatheredAndReachesTheDiskWhenItsLastSc
         }
         EXPECT_EQ(folder.read(save), "new");
         EXPECT_EQ(disk.read(save), "old");
-        EXPECT_THAT(disk.fileNames(), ElementsAre(save));
+        EXPECT_THAT(disk.fileNames(), ElementsAre(lockFile, save));
     }
     EXPECT_EQ(disk.read(save), "new");
     EXPECT_EQ(disk.read(other), "new too");
-    EXPECT_THAT(disk.fileNames(), ElementsAre(other, save));
+    EXPECT_THAT(disk.fileNames(), ElementsAre(lockFile, other, save));
 }
 
 TEST_F(WritableFolderTest, AFullDiskInAChangeLeavesEveryFileOldUntilTheNextCommit) {
@@ -110,7 +111,7 @@ TEST_F(WritableFolderTest, AFullDiskInAChangeLeavesEveryFileOldUntilTheNextCommi
     EXPECT_THAT(commits, ElementsAre(false, false, false));
     EXPECT_EQ(disk.read(save), "old");
     EXPECT_EQ(disk.read(other), "old");
-    EXPECT_THAT(disk.fileNames(), ElementsAre(other, save));
+    EXPECT_THAT(disk.fileNames(), ElementsAre(lockFile, other, save));
     EXPECT_EQ(folder.read(save), "more than twenty bytes, too");
 
     EXPECT_TRUE(folder.commit());
@@ -144,7 +145,7 @@ TEST_F(WritableFolderTest, AKillAtAnyInstantLeavesAChangeAllOldOrAllNewAfterTheN
         const std::optional<std::string> first = started.read(names.front());
         for (const std::string& name : names) EXPECT_EQ(started.read(name), first) << name;
         if (first) ++outcomes[first->front()];
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), first ? 4 : 0);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), first ? 5 : 1);
     }
     EXPECT_GT(outcomes.size(), 1U);
 }
@@ -180,8 +181,8 @@ TEST_F(WritableFolderTest, ASecondProgramIsTurnedAwayWhateverIsDoneToTheEntriesO
     };
     const auto inPlaceOfTheFormerLock = [&](const std::function<void(const std::filesystem::path&)>& make) {
         return [&, make] {
-            std::filesystem::remove_all(folder.pathOf(formerLock));
-            make(folder.pathOf(formerLock));
+            std::filesystem::remove_all(folder.pathOf(lockFile));
+            make(folder.pathOf(lockFile));
         };
     };
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
@@ -210,9 +211,9 @@ TEST_F(WritableFolderTest, ASecondProgramIsTurnedAwayWhateverIsDoneToTheEntriesO
 TEST_F(WritableFolderTest, OfTwoProgramsStartedTogetherExactlyOneGetsTheFolder) {
     const std::filesystem::path saves = disk.path() / "saves";
     const std::filesystem::path elsewhere = disk.path() / "lock-elsewhere";
-    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> formerLocks{
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> lockEntries{
         {"nothing", [](const auto&) {}},
-        {"a regular file", [&](const auto&) { disk.write(std::string("saves/") + formerLock, ""); }},
+        {"a regular file", [&](const auto&) { disk.write(std::string("saves/") + lockFile, "an earlier version's"); }},
         {"a link to a missing file", [&](const auto& path) { std::filesystem::create_symlink(elsewhere, path); }},
         {"a folder", [](const auto& path) { std::filesystem::create_directory(path); }},
     };
@@ -255,16 +256,24 @@ TEST_F(WritableFolderTest, OfTwoProgramsStartedTogetherExactlyOneGetsTheFolder) 
         for (const int end : {go[0], results[0], results[1], release[0]}) close(end);
         return holders;
     };
-    for (const auto& [what, plant] : formerLocks) {
+    for (const auto& [what, plant] : lockEntries) {
         SCOPED_TRACE(what);
         std::map<int, int> holders;
         for (int pair = 0; pair < pairs; ++pair) {
             std::filesystem::remove_all(saves);
             std::filesystem::create_directories(saves);
-            plant(saves / formerLock);
-            const std::filesystem::file_type planted = std::filesystem::symlink_status(saves / formerLock).type();
+            plant(saves / lockFile);
+            const std::filesystem::file_type planted = std::filesystem::symlink_status(saves / lockFile).type();
             ++holders[startTogether()];
-            EXPECT_EQ(std::filesystem::symlink_status(saves / formerLock).type(), planted);
+            // An earlier version's lock is held as it is; anything else is set aside, once, for a lock of its own.
+            EXPECT_EQ(std::filesystem::symlink_status(saves / lockFile).type(), std::filesystem::file_type::regular);
+            if (planted == std::filesystem::file_type::regular) {
+                EXPECT_EQ(disk.read(std::string("saves/") + lockFile), "an earlier version's");
+            }
+            const bool isOdd =
+                planted != std::filesystem::file_type::regular && planted != std::filesystem::file_type::not_found;
+            EXPECT_EQ(std::filesystem::symlink_status(saves / (std::string(lockFile) + ".damaged-1")).type(),
+                      isOdd ? planted : std::filesystem::file_type::not_found);
             EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(elsewhere)));
             std::filesystem::remove(elsewhere);
         }
@@ -293,7 +302,7 @@ TEST_F(WritableFolderTest, AChangeMissingAFileWaitsWholeUntilTheFileIsMade) {
     EXPECT_THAT(asked, ElementsAre(other, other));
     EXPECT_EQ(disk.read(save), "old");
     EXPECT_EQ(disk.read(other), "old");
-    EXPECT_THAT(disk.fileNames(), ElementsAre(other, save));
+    EXPECT_THAT(disk.fileNames(), ElementsAre(lockFile, other, save));
 
     canMake = true;
     EXPECT_TRUE(folder.commit());
@@ -392,7 +401,7 @@ TEST_F(WritableFolderTest, ACommitThatCannotFinishDeletesNothingThatItsJournalNa
 
         const WritableFolder started(saves, isOwn);
         for (const std::string& name : names) EXPECT_EQ(started.read(name), "new") << name;
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 3);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 4);
     }
 }
 
@@ -418,7 +427,7 @@ TEST_F(WritableFolderTest, AStartCarriesThroughOnlyAJournalThatACommitWrote) {
          }},
         {"names a new file that is none of the program's", [&] { journal(".unfinished-write-1", "new.xml"); }},
         {"takes a file of the player's for a temporary", [&] { journal("notes.txt", save); }},
-        {"names the former lock", [&] { journal(".unfinished-write-1", formerLock); }},
+        {"names the former lock", [&] { journal(".unfinished-write-1", lockFile); }},
         {"names itself", [&] { journal(".unfinished-write-1", ".change"); }},
         {"names a copy set aside", [&] { journal(".unfinished-write-1", "\\save.xml.damaged-1"); }},
         {"is unfinished", [&] { disk.write("saves/.change", ".unfinished-write-1\n"); }},
@@ -459,7 +468,7 @@ TEST_F(WritableFolderTest, AStartCarriesThroughOnlyAJournalThatACommitWrote) {
         EXPECT_EQ(disk.read("outside.xml"), "kept");
         EXPECT_EQ(disk.read("saves/notes.txt"), "the player's");
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(planted("new.xml"))));
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(planted(formerLock))));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(planted(lockFile))));
         EXPECT_EQ(std::ranges::count_if(log.lines(),
                                         [&](const std::string& line) {
                                             return line.find(planted(".change").string()) != std::string::npos;
@@ -555,6 +564,240 @@ TEST_F(WritableFolderTest, OnlyRegularFilesOfASaneSizeAreRead) {
         EXPECT_THAT([&] { folder.read(name); }, testing::ThrowsMessage<UnusableFile>(testing::AllOf(
                                                     testing::HasSubstr(name), testing::HasSubstr(reason))));
     }
+}
+
+/// Another program, started at once on a function of its own. At each pause it says that it has come that far, and
+/// waits for the word to go on. It ends with status 0 when the function returns, and 2 when it throws.
+class Copy {
+public:
+    using Pause = std::function<void()>;
+
+    explicit Copy(const std::function<void(const Pause& pause)>& run) {
+        if (pipe(words.data()) != 0 || pipe(pauses.data()) != 0) throw std::runtime_error("no pipe");
+        process = fork();
+        if (process != 0) return;
+        const Pause pause = [&] {
+            char word = '!';
+            if (::write(pauses[1], &word, 1) != 1 || ::read(words[0], &word, 1) != 1) _exit(3);
+        };
+        try {
+            run(pause);
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(0);
+    }
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+    ~Copy() {
+        if (process > 0) {
+            kill(process, SIGKILL);
+            waitpid(process, nullptr, 0);
+        }
+        for (const int end : {words[0], words[1], pauses[0], pauses[1]}) close(end);
+    }
+
+    /// Waits until the copy pauses.
+    void waitForPause() const {
+        char word = 0;
+        ASSERT_EQ(::read(pauses[0], &word, 1), 1);
+    }
+    void goOn() const { ASSERT_EQ(::write(words[1], "!", 1), 1); }
+
+    /// Waits for the copy to end, and tells whether it ended with status 0.
+    testing::AssertionResult endsWell() {
+        int status = 0;
+        waitpid(std::exchange(process, -1), &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the copy ended with status " << status;
+    }
+
+private:
+    std::array<int, 2> words{};
+    std::array<int, 2> pauses{};
+    pid_t process = -1;
+};
+
+// The path comes to name another folder while a copy plays: the folder is renamed and made again, or a link to it is
+// turned. A second copy started on the path has the new folder, and each copy's play stays in its own folder.
+TEST_F(WritableFolderTest, ACopyWritesTheFolderThatItHoldsWhereverItsPathComesToLead) {
+    const std::filesystem::path first = disk.path() / "first";
+    const std::filesystem::path second = disk.path() / "second";
+    const std::filesystem::path link = disk.path() / "saves";
+    struct Case {
+        const char* what;
+        /// The path that both copies are given, and what comes of it while the first plays.
+        std::filesystem::path path;
+        std::function<void()> turn;
+        /// Where the first copy's folder is found afterwards.
+        std::filesystem::path firstIsThen;
+    };
+    const std::vector<Case> cases{
+        {"renamed, and made again", first,
+         [&] {
+             std::filesystem::rename(first, second);
+             std::filesystem::create_directory(first);
+         },
+         second},
+        {"a link turned to another folder", link,
+         [&] {
+             std::filesystem::create_directory(second);
+             std::filesystem::create_symlink(second, disk.path() / "turned");
+             std::filesystem::rename(disk.path() / "turned", link);
+         },
+         first},
+    };
+    for (const Case& turning : cases) {
+        SCOPED_TRACE(turning.what);
+        for (const auto& path : {first, second, link}) std::filesystem::remove_all(path);
+        std::filesystem::create_directory(first);
+        std::filesystem::create_directory_symlink(first, link);
+
+        Copy playing([&](const Copy::Pause& pause) {
+            WritableFolder held(turning.path, isOwn);
+            held.replace(save, "first, before");
+            pause();
+            {
+                const WritableFolder::Change change(held);
+                held.replace(save, "first, after");
+                held.replace(other, "first, after");
+            }
+            if (held.read(save) != "first, after") _exit(4);
+        });
+        playing.waitForPause();
+        turning.turn();
+        {
+            WritableFolder started(turning.path, isOwn);
+            EXPECT_TRUE(started.replace(save, "second's"));
+            playing.goOn();
+            EXPECT_TRUE(playing.endsWell());
+            EXPECT_TRUE(started.replace(other, "second's"));
+        }
+
+        // Each folder holds all that its copy played, and nothing of the other's; both start again as they were left.
+        const std::filesystem::path secondIsThen = turning.path;
+        for (const auto& [folderNow, expected] :
+             {std::pair(turning.firstIsThen, "first, after"), std::pair(secondIsThen, "second's")}) {
+            const WritableFolder again(folderNow, isOwn);
+            EXPECT_EQ(again.read(save), expected) << folderNow;
+            EXPECT_EQ(again.read(other), expected) << folderNow;
+        }
+    }
+}
+
+// As an earlier version holds it: a lock on `.in-use`, and none on the folder.
+bool holdLockFileAsBefore(const std::filesystem::path& folder) {
+    const int lock = open((folder / fakes::folderLock).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    return lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0;
+}
+
+TEST_F(WritableFolderTest, AnEarlierVersionThatHoldsTheLockFileKeepsThisOneOutAndIsKeptOut) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    std::filesystem::create_directory(saves);
+    disk.write(std::string("saves/") + lockFile, "left by the earlier version");
+
+    std::optional<WritableFolder> held;
+    {
+        Copy earlier([&](const Copy::Pause& pause) {
+            if (!holdLockFileAsBefore(saves)) _exit(4);
+            pause();
+        });
+        earlier.waitForPause();
+        EXPECT_THAT([&] { WritableFolder(saves, isOwn); },
+                    throwsErrorNaming("Another copy of the game is using the saves in " + saves.string()));
+        earlier.goOn();
+        EXPECT_TRUE(earlier.endsWell());
+    }
+    held.emplace(saves, isOwn);
+    EXPECT_EQ(disk.read(std::string("saves/") + lockFile), "left by the earlier version");
+    // It is kept out in its turn, even when `.in-use` is removed: it makes another.
+    for (const bool isRemoved : {false, true}) {
+        if (isRemoved) std::filesystem::remove(saves / lockFile);
+        Copy later([&](const Copy::Pause&) {
+            if (holdLockFileAsBefore(saves) && !isRemoved) _exit(4);
+        });
+        EXPECT_TRUE(later.endsWell()) << "the earlier version was let in";
+        EXPECT_THAT([&] { WritableFolder(saves, isOwn); }, throwsErrorNaming("Another copy of the game"));
+    }
+    // Played on, and started again.
+    EXPECT_TRUE(held->replace(save, "played on"));
+    held.reset();
+    EXPECT_EQ(WritableFolder(saves, isOwn).read(save), "played on");
+}
+
+// Memory runs out at each allocation of a commit in turn, in one that is asked for and in one at a change's end.
+TEST_F(WritableFolderTest, MemoryThatRunsOutInACommitFailsItAndTheChangeGoesWithTheNext) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::vector<std::string> names{"\\a.xml", "\\b.xml", "\\c.xml"};
+    log.allowError("memory ran out");
+    std::optional<WritableFolder> writer;
+    int failures = 0;
+    int successes = 0;
+    const auto start = [&] {
+        writer.reset();
+        writer.emplace(saves, isOwn);
+        writer->setCommitListener([&](bool hasWorked) { ++(hasWorked ? successes : failures); });
+    };
+    const auto onTheDisk = [&] {
+        std::set<std::string> contents;
+        for (const std::string& name : names) contents.insert(disk.read("saves/" + name));
+        return contents;
+    };
+    for (const bool isAtTheEnd : {false, true}) {
+        bool isRefused = true;
+        std::size_t point = 0;
+        for (; isRefused; ++point) {
+            SCOPED_TRACE(testing::Message() << "allocation " << point << (isAtTheEnd ? " at the end" : " asked for"));
+            start();
+            for (const std::string& name : names) writer->replace(name, "old");
+            failures = successes = 0;
+            bool hasWorked = false;
+            {
+                fakes::SystemFaults memory(saves);
+                {
+                    const WritableFolder::Change change(*writer);
+                    for (const std::string& name : names) writer->replace(name, "new");
+                    memory.refuseAllocation(point);
+                    if (!isAtTheEnd) hasWorked = writer->commit();
+                }
+                isRefused = memory.hasRefusedAllocation();
+            }
+            if (isAtTheEnd) hasWorked = successes == 1;
+            EXPECT_EQ(hasWorked, !isRefused);
+            EXPECT_EQ(std::pair(failures, successes), isRefused ? std::pair(1, 0) : std::pair(0, 1));
+            EXPECT_EQ(onTheDisk(), std::set<std::string>{hasWorked ? "new" : "old"});
+
+            // Play goes on: the change waits whole for the next commit, and a start finds it and nothing more.
+            for (const std::string& name : names) EXPECT_EQ(writer->read(name), "new");
+            EXPECT_TRUE(writer->commit());
+            EXPECT_EQ(onTheDisk(), std::set<std::string>{"new"});
+            start();
+            for (const std::string& name : names) EXPECT_EQ(writer->read(name), "new");
+            EXPECT_THAT(disk.fileNames("saves"), ElementsAre(lockFile, "\\a.xml", "\\b.xml", "\\c.xml"));
+            std::filesystem::remove_all(saves);
+        }
+        EXPECT_GT(point, 10U) << "the commit hardly allocates";
+    }
+}
+
+TEST_F(WritableFolderTest, ACommitThatMakesGoodAnOwedFileReportsThatItWorked) {
+    std::vector<bool> commits;
+    folder.setCommitListener([&](bool hasWorked) { commits.push_back(hasWorked); });
+    log.expectError(other);
+    folder.replace(other, "old");
+    {
+        const WritableFolder::Change change(folder);
+        folder.owe(other);
+    }
+    folder.setRemaker([&](std::string_view name) { folder.settle(name); });
+    EXPECT_TRUE(folder.commit());
+    EXPECT_TRUE(folder.commit());  // Nothing to make good, nor to tell.
+    {
+        const WritableFolder::Change change(folder);
+        folder.owe(other);
+        folder.settle(other);
+    }
+    EXPECT_THAT(commits, ElementsAre(true, false, true, true));
 }
 
 }  // namespace
