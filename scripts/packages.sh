@@ -40,9 +40,13 @@ look
 
 # apt-get cannot run twice at once, and two starts on a new machine would both install: the second waits for the first,
 # whichever checkout it is in, and then looks again. The lock may be another user's file, so it is only read, and it is
-# not handed to apt-get, lest a service that an install starts hold it for good.
-lock=/run/lock/velkandrum-packages.lock
-[[ -d ${lock%/*} && -w ${lock%/*} ]] || lock=/tmp/velkandrum-packages.lock
+# not handed to apt-get, lest a service that an install starts hold it for good. VELKANDRUM_PACKAGES_LOCK names another
+# lock, for a test.
+lock=${VELKANDRUM_PACKAGES_LOCK-}
+if [[ -z $lock ]]; then
+    lock=/run/lock/velkandrum-packages.lock
+    [[ -d ${lock%/*} && -w ${lock%/*} ]] || lock=/tmp/velkandrum-packages.lock
+fi
 [[ -e $lock ]] || : >>"$lock"
 exec {installing}<"$lock"
 if ! flock --nonblock "$installing"; then

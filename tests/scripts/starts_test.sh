@@ -207,9 +207,11 @@ EOF
     printf '#!/bin/sh\nexec "$@"\n' >"$tools/sudo"
     chmod +x "$tools"/*
 
-    STAND_IN=$tree PATH=$tools:$PATH "$source/scripts/packages.sh" play >"$tree/first.log" 2>&1 &
+    STAND_IN=$tree PATH=$tools:$PATH VELKANDRUM_PACKAGES_LOCK=$tree/packages.lock "$source/scripts/packages.sh" play \
+        >"$tree/first.log" 2>&1 &
     first=$!
-    STAND_IN=$tree PATH=$tools:$PATH "$source/scripts/packages.sh" test >"$tree/second.log" 2>&1 &
+    STAND_IN=$tree PATH=$tools:$PATH VELKANDRUM_PACKAGES_LOCK=$tree/packages.lock "$source/scripts/packages.sh" test \
+        >"$tree/second.log" 2>&1 &
     second=$!
     expect_ended_well first $first
     expect_ended_well second $second
