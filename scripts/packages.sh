@@ -40,9 +40,13 @@ look
 
 # apt-get cannot run twice at once, and two starts on a new machine would both install: the second waits for the first,
 # whichever checkout it is in, and then looks again. The lock may be another user's file, so it is only read, and it is
-# not handed to apt-get, lest a service that an install starts hold it for good.
-lock=/run/lock/velkandrum-packages.lock
-[[ -d ${lock%/*} && -w ${lock%/*} ]] || lock=/tmp/velkandrum-packages.lock
+# not handed to apt-get, lest a service that an install starts hold it for good. VELKANDRUM_PACKAGES_LOCK names another
+# lock, for a test.
+lock=${VELKANDRUM_PACKAGES_LOCK-}
+if [[ -z $lock ]]; then
+    lock=/run/lock/velkandrum-packages.lock
+    [[ -d ${lock%/*} && -w ${lock%/*} ]] || lock=/tmp/velkandrum-packages.lock
+fi
 [[ -e $lock ]] || : >>"$lock"
 exec {installing}<"$lock"
 if ! flock --nonblock "$installing"; then
@@ -52,8 +56,8 @@ if ! flock --nonblock "$installing"; then
     ((${#missing[@]} > 0)) || exit 0
 fi
 
-# When another program is installing, apt-get's install waits for it; its update does not.
-apt=(env DEBIAN_FRONTEND=noninteractive apt-get --quiet --yes -o DPkg::Lock::Timeout=600)
+# apt-get's messages are in English, so that the one for a lock that another program holds can be told from others.
+apt=(env LC_ALL=C.UTF-8 LANGUAGE= DEBIAN_FRONTEND=noninteractive apt-get --quiet --yes -o DPkg::Lock::Timeout=600)
 if ((EUID != 0)); then
     if ! command -v sudo >/dev/null; then
         echo "error: root or sudo is needed to install: ${missing[*]}" >&2
@@ -62,6 +66,50 @@ if ((EUID != 0)); then
     apt=(sudo "${apt[@]}")
 fi
 
+# While another program holds one of apt's locks, as the system's daily update does in a new machine's first minutes,
+# apt-get's update fails at once, and so does its install when the lock is not dpkg's. Each is then tried again every
+# few seconds, for ten minutes at most from the first such failure, or VELKANDRUM_APT_WAIT seconds; the start says once
+# that it waits, and in one line that it gives up. Any other failure ends the start at once, with apt-get's own message.
+wait_for=${VELKANDRUM_APT_WAIT:-600}
+[[ $wait_for =~ ^[0-9]+$ ]] || { echo "error: VELKANDRUM_APT_WAIT is not a number of seconds: $wait_for" >&2; exit 2; }
+for_how_long="$wait_for seconds"
+((wait_for < 120 || wait_for % 60)) || for_how_long="$((wait_for / 60)) minutes"
+waits_until=
+shown=$(mktemp)
+errors=$(mktemp)
+trap 'rm -f "$shown" "$errors"' EXIT
+
+# Usage: apt_get ARGUMENT... What it writes to its output is shown as it comes, but a line that an earlier try showed,
+# such as the list of packages that an install is about to fetch, is not shown again; what it writes to its errors is
+# shown when it ends, unless it failed for a lock.
+apt_get() {
+    local status held
+    : >"$shown"
+    while true; do
+        status=0
+        "${apt[@]}" "$@" 2>"$errors" {installing}<&- |
+            awk -v shown="$shown" '
+                BEGIN { while ((getline line <shown) > 0) seen[line]; close(shown) }
+                !($0 in seen) { print; print >>shown; fflush() }' ||
+            status=${PIPESTATUS[0]}
+        # A lock file that apt-get may not open says that it is unable to lock too, but not that it could not get it.
+        if ((status == 0)) || ! held=$(grep --max-count 1 '^E: Could not get lock ' "$errors"); then
+            cat "$errors" >&2
+            return "$status"
+        fi
+        held=${held#E: }
+        if [[ -z $waits_until ]]; then
+            waits_until=$((SECONDS + wait_for))
+            echo "Waiting up to $for_how_long for another program to finish with apt: $held" >&2
+        fi
+        if ((SECONDS >= waits_until)); then
+            echo "error: another program still holds apt's lock after $for_how_long: $held" >&2
+            exit 1
+        fi
+        sleep $((waits_until - SECONDS < 3 ? waits_until - SECONDS : 3))
+    done
+}
+
 echo "Installing ${missing[*]}"
-"${apt[@]}" update {installing}<&-
-"${apt[@]}" install --no-install-recommends "${missing[@]}" {installing}<&-
+apt_get update
+apt_get install --no-install-recommends "${missing[@]}"

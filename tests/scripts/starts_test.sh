@@ -187,9 +187,10 @@ ANextStartFinishesABuildCutShort() {
     expect_played fourth 2
 }
 
-# The package tools are stand-ins that install nothing, and apt-get's fails when two run at once, as the real one does.
-TwoStartsOnANewMachineInstallOnce() {
-    local tools=$tree/bin first second
+# The package tools are stand-ins in the test's own folder that install nothing. apt-get's fails as the real one does
+# when another process holds a lock that it takes, and so when two run at once.
+make_package_tools() {
+    local tools=$tree/bin
     mkdir -p "$tools"
     cat >"$tools/dpkg-query" <<'EOF'
 #!/bin/bash
@@ -199,22 +200,150 @@ printf "<%s $status>" "${@:4}"
 EOF
     cat >"$tools/apt-get" <<'EOF'
 #!/bin/bash
-exec 9>>"$STAND_IN/dpkg.lock"
-flock --nonblock 9 || { echo "E: Could not get lock $STAND_IN/dpkg.lock" >&2; exit 100; }
+# Usage: apt-get OPTION... update|install [OPTION] PACKAGE...
+# The update takes the lists' lock, and the install, after it has said what it would install, the archives'. Both take
+# dpkg's. $STAND_IN/error, when it is there, holds the messages of a failure of another kind.
+: "${STAND_IN:?}"
+words=" $* "
+if [[ $words == *" install "* ]]; then
+    echo "Reading package lists..."
+    echo "The following NEW packages will be installed: ${words##* install --no-install-recommends }"
+    locks=(dpkg archives)
+else
+    locks=(dpkg lists)
+fi
+for lock in "${locks[@]}"; do
+    exec {fd}>>"$STAND_IN/$lock.lock"
+    flock --nonblock "$fd" && continue
+    holder=
+    [[ ! -s $STAND_IN/$lock.holder ]] || holder=". It is held by process $(cat "$STAND_IN/$lock.holder")"
+    echo "E: Could not get lock $STAND_IN/$lock.lock$holder" >&2
+    echo "N: Be aware that removing the lock file is not a solution and may break your system." >&2
+    echo "E: Unable to lock directory $STAND_IN/$lock/" >&2
+    exit 100
+done
+[[ ! -e $STAND_IN/error ]] || { cat "$STAND_IN/error" >&2; exit 100; }
 sleep 1
-[[ " $* " != *" install "* ]] || echo "$*" >>"$STAND_IN/installed"
+[[ $words != *" install "* ]] || echo "$*" >>"$STAND_IN/installed"
 EOF
     printf '#!/bin/sh\nexec "$@"\n' >"$tools/sudo"
     chmod +x "$tools"/*
+}
 
-    STAND_IN=$tree PATH=$tools:$PATH "$source/scripts/packages.sh" play >"$tree/first.log" 2>&1 &
+# Usage: install_packages NAME play|test [VARIABLE=VALUE]... Starts scripts/packages.sh in the background on the package
+# tools' stand-ins and a packages lock of the test's own, its output in NAME.log.
+install_packages() {
+    env STAND_IN="$tree" PATH="$tree/bin:$PATH" VELKANDRUM_PACKAGES_LOCK="$tree/packages.lock" "${@:3}" \
+        "$source/scripts/packages.sh" "$2" >"$tree/$1.log" 2>&1 &
+}
+
+# Usage: hold LOCK: a process of the test's holds the stand-in's lock LOCK until let_go LOCK.
+hold() {
+    (
+        exec 8>>"$tree/$1.lock"
+        flock 8
+        echo $BASHPID >"$tree/$1.holder"
+        until [[ -e $tree/$1.let-go ]]; do sleep 0.1; done
+    ) &
+    await "$tree/$1.holder"
+}
+
+# Usage: let_go LOCK
+let_go() {
+    touch "$tree/$1.let-go"
+}
+
+# Usage: expect_says NAME PID LINE: NAME, which PID runs, writes LINE while it runs on.
+expect_says() {
+    local deadline=$((SECONDS + 60))
+    until grep -Fxq "$3" "$tree/$1.log"; do
+        if ! kill -0 "$2" 2>/dev/null; then
+            grep -Fxq "$3" "$tree/$1.log" || fail "$1 ended without saying: $3"
+        fi
+        ((SECONDS < deadline)) || fail "gave up waiting for $1 to say: $3"
+        sleep 0.05
+    done
+}
+
+# Usage: expect_count NAME COUNT PATTERN WHAT: NAME.log has COUNT lines that match PATTERN, or else it fails for WHAT.
+expect_count() {
+    [[ $(grep -c "$3" "$tree/$1.log") == "$2" ]] || fail "$1: $4"
+}
+
+# The second of two starts on a new machine waits for the first to install, then finds nothing missing.
+TwoStartsOnANewMachineInstallOnce() {
+    local first second
+    make_package_tools
+    install_packages first play
     first=$!
-    STAND_IN=$tree PATH=$tools:$PATH "$source/scripts/packages.sh" test >"$tree/second.log" 2>&1 &
+    install_packages second test
     second=$!
     expect_ended_well first $first
     expect_ended_well second $second
     grep -q "^Waiting for another start to finish installing packages" "$tree"/*.log || fail "neither start waited"
     [[ $(wc -l <"$tree/installed") == 1 ]] || fail "the packages were installed more than once"
+}
+
+# A new machine's own package update holds the lists' lock while a start updates, or its download holds the archives'
+# while a start installs. The start says once that it waits, tries again while the lock is held, and installs once it
+# is let go, showing apt-get's output once and none of its messages about the lock.
+AnInstallWaitsWhileAnotherProgramHoldsAptsLock() {
+    local lock installing held
+    make_package_tools
+    for lock in lists archives; do
+        rm -f "$tree/installed"
+        hold $lock
+        held="Could not get lock $tree/$lock.lock. It is held by process $(cat "$tree/$lock.holder")"
+        install_packages $lock play
+        installing=$!
+        expect_says $lock $installing "Waiting up to 10 minutes for another program to finish with apt: $held"
+        # Longer than a try's wait.
+        sleep 4
+        kill -0 $installing 2>/dev/null || fail "$lock: the start ended while the lock was held"
+        [[ ! -e $tree/installed ]] || fail "$lock: the packages were installed while the lock was held"
+        let_go $lock
+        expect_ended_well $lock $installing
+        [[ $(wc -l <"$tree/installed") == 1 ]] || fail "$lock: the packages were not installed once"
+        expect_count $lock 1 "^Waiting" "the start did not say once that it waits"
+        expect_count $lock 1 "^Reading package lists" "apt-get's output was not shown once"
+        expect_count $lock 0 "^[EN]: " "apt-get's messages about the lock were shown"
+    done
+}
+
+# The lock stays held for longer than the start waits: it ends, having waited that long, with one line that says so.
+AnInstallGivesUpOnALockHeldTooLong() {
+    local began=$SECONDS held
+    make_package_tools
+    hold lists
+    held="Could not get lock $tree/lists.lock. It is held by process $(cat "$tree/lists.holder")"
+    install_packages first play VELKANDRUM_APT_WAIT=3
+    wait $! && fail "the start ended well with the lock held"
+    ((SECONDS - began >= 2)) || fail "the start gave up before it had waited for as long as it said"
+    [[ $(tail -n 1 "$tree/first.log") == "error: another program still holds apt's lock after 3 seconds: $held" ]] ||
+        fail "the start did not end with the line that says why"
+    expect_count first 1 "^Waiting up to 3 seconds for another program to finish with apt: $held$" \
+        "the start did not say once that it waits"
+    expect_count first 0 "^[EN]: " "apt-get's messages about the lock were shown"
+    [[ ! -e $tree/installed ]] || fail "the packages were installed while the lock was held"
+}
+
+# apt-get fails for another reason, one of them a lock file that it may not open: the start ends at once, with
+# apt-get's own message.
+AnInstallFailsAtOnceOnAnotherError() {
+    local error began
+    make_package_tools
+    for error in \
+        "E: The repository 'http://deb.example.org bookworm Release' does not have a Release file." \
+        "E: Could not open lock file $tree/lists.lock - open (13: Permission denied)
+E: Unable to lock directory $tree/lists/"; do
+        printf '%s\n' "$error" >"$tree/error"
+        began=$SECONDS
+        install_packages first play VELKANDRUM_APT_WAIT=5
+        wait $! && fail "the start ended well when apt-get failed with: $error"
+        ((SECONDS - began < 5)) || fail "the start did not end at once when apt-get failed with: $error"
+        [[ $(grep "^E: " "$tree/first.log") == "$error" ]] || fail "the start did not show apt-get's message: $error"
+        expect_count first 0 "^Waiting" "the start waited when apt-get failed with: $error"
+    done
 }
 
 "$1"
