@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <new>
+#include <optional>
 #include <ostream>
 
 #include <sys/wait.h>
@@ -317,6 +318,51 @@ TEST_F(FailingDisk, AFailureAfterAFaultThatHasPassedIsToldAgain) {
     }
     game.quit();
     EXPECT_EQ(startAgain(), after);
+}
+
+// Memory runs out at each allocation in turn of a save that fails for a full disk, telling of it included: play goes
+// on, and the save reaches the disk once there is room. The failure is told then, or, when there was no memory to tell
+// of it, at the next failure.
+TEST_F(FailingDisk, MemoryThatRunsOutAnywhereInAFailedSaveLetsPlayGoOnAndTheFailureIsTold) {
+    game.outside.log.allowError("Cannot write");
+    engine::WritableFolder& folder = game.outside.folder;
+    // Saves that balance at the end of a step, on a full disk and with the allocation after `point` more refused;
+    // gives whether one was.
+    const auto saveOnAFullDisk = [&](int gold, std::optional<std::size_t> point) {
+        const fakes::FullDisk full(0);
+        fakes::SystemFaults memory(game.outside.saves.path());
+        {
+            const engine::WritableFolder::Change step(folder);
+            game.character().gold = gold;
+            game.root().saveData(game.player().characters);
+            if (point) memory.refuseAllocation(*point);
+        }
+        return memory.hasRefusedAllocation();
+    };
+    bool isRefused = true;
+    int gold = 1000;
+    std::size_t point = 0;
+    for (; isRefused; ++point) {
+        SCOPED_TRACE(testing::Message() << "allocation " << point);
+        isRefused = saveOnAFullDisk(++gold, point);
+        const bool isToldNow = game.shows(Text::ProgressNotSaved);
+        game.wait(5);  // until the notice has gone
+        saveOnAFullDisk(++gold, std::nullopt);
+        const bool isToldNext = game.shows(Text::ProgressNotSaved);
+        EXPECT_TRUE(isToldNow || isToldNext) << "never told";
+        // With memory to spare, once.
+        if (!isRefused) {
+            EXPECT_FALSE(isToldNext);
+        }
+        game.wait(5);
+
+        EXPECT_TRUE(folder.commit());
+        EXPECT_EQ(game.saved(SaveKind::Characters, "gold"), std::to_string(gold));
+    }
+    EXPECT_GT(point, 20U) << "the save hardly allocates";
+    game.quit();
+    startAgain();
+    EXPECT_EQ(game.character().gold, gold);
 }
 
 }  // namespace
