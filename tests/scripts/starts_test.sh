@@ -188,7 +188,8 @@ ANextStartFinishesABuildCutShort() {
 }
 
 # The package tools are stand-ins in the test's own folder that install nothing. apt-get's fails as the real one does
-# when another process holds a lock that it takes, and so when two run at once.
+# when another process holds a lock that it takes, and so when two run at once, and waits for dpkg's as the real one
+# does.
 make_package_tools() {
     local tools=$tree/bin
     mkdir -p "$tools"
@@ -202,9 +203,16 @@ EOF
 #!/bin/bash
 # Usage: apt-get OPTION... update|install [OPTION] PACKAGE...
 # The update takes the lists' lock, and the install, after it has said what it would install, the archives'. Both take
-# dpkg's. $STAND_IN/error, when it is there, holds the messages of a failure of another kind.
+# dpkg's first, waiting for it without a word for up to the seconds of DPkg::Lock::Timeout, none unless it is given.
+# $STAND_IN/error, when it is there, holds the messages of a failure of another kind.
 : "${STAND_IN:?}"
 words=" $* "
+timeout=0
+previous=
+for word; do
+    [[ $previous != -o || ${word,,} != dpkg::lock::timeout=* ]] || timeout=${word#*=}
+    previous=$word
+done
 if [[ $words == *" install "* ]]; then
     echo "Reading package lists..."
     echo "The following NEW packages will be installed: ${words##* install --no-install-recommends }"
@@ -214,7 +222,11 @@ else
 fi
 for lock in "${locks[@]}"; do
     exec {fd}>>"$STAND_IN/$lock.lock"
-    flock --nonblock "$fd" && continue
+    if [[ $lock == dpkg ]] && ((timeout > 0)); then
+        flock --timeout "$timeout" "$fd" && continue
+    else
+        flock --nonblock "$fd" && continue
+    fi
     holder=
     [[ ! -s $STAND_IN/$lock.holder ]] || holder=". It is held by process $(cat "$STAND_IN/$lock.holder")"
     echo "E: Could not get lock $STAND_IN/$lock.lock$holder" >&2
