@@ -57,7 +57,9 @@ if ! flock --nonblock "$installing"; then
 fi
 
 # apt-get's messages are in English, so that the one for a lock that another program holds can be told from others.
-apt=(env LC_ALL=C.UTF-8 LANGUAGE= DEBIAN_FRONTEND=noninteractive apt-get --quiet --yes -o DPkg::Lock::Timeout=600)
+# Whatever the system's settings say, it does not wait for dpkg's lock itself but fails at once, as it does for its other
+# locks, so that the wait below is the whole of the start's.
+apt=(env LC_ALL=C.UTF-8 LANGUAGE= DEBIAN_FRONTEND=noninteractive apt-get --quiet --yes -o DPkg::Lock::Timeout=0)
 if ((EUID != 0)); then
     if ! command -v sudo >/dev/null; then
         echo "error: root or sudo is needed to install: ${missing[*]}" >&2
@@ -67,9 +69,9 @@ if ((EUID != 0)); then
 fi
 
 # While another program holds one of apt's locks, as the system's daily update does in a new machine's first minutes,
-# apt-get's update fails at once, and so does its install when the lock is not dpkg's. Each is then tried again every
-# few seconds, for ten minutes at most from the first such failure, or VELKANDRUM_APT_WAIT seconds; the start says once
-# that it waits, and in one line that it gives up. Any other failure ends the start at once, with apt-get's own message.
+# apt-get's update or install fails at once. Each is then tried again every few seconds, for ten minutes at most from
+# the first such failure, or VELKANDRUM_APT_WAIT seconds; the start says once that it waits, and in one line that it
+# gives up. Any other failure ends the start at once, with apt-get's own message.
 wait_for=${VELKANDRUM_APT_WAIT:-600}
 [[ $wait_for =~ ^[0-9]+$ ]] || { echo "error: VELKANDRUM_APT_WAIT is not a number of seconds: $wait_for" >&2; exit 2; }
 for_how_long="$wait_for seconds"

@@ -277,6 +277,19 @@ expect_says() {
     done
 }
 
+# Usage: expect_ends_within NAME PID SECONDS: NAME, which PID runs, ends within SECONDS, or else it and what it started
+# are killed and it fails.
+expect_ends_within() {
+    local deadline=$((SECONDS + $3))
+    while kill -0 "$2" 2>/dev/null; do
+        if ((SECONDS >= deadline)); then
+            kill $(descendants "$2") "$2" 2>/dev/null || true
+            fail "$1 still ran after $3 seconds"
+        fi
+        sleep 0.05
+    done
+}
+
 # Usage: expect_count NAME COUNT PATTERN WHAT: NAME.log has COUNT lines that match PATTERN, or else it fails for WHAT.
 expect_count() {
     [[ $(grep -c "$3" "$tree/$1.log") == "$2" ]] || fail "$1: $4"
@@ -296,13 +309,13 @@ TwoStartsOnANewMachineInstallOnce() {
     [[ $(wc -l <"$tree/installed") == 1 ]] || fail "the packages were installed more than once"
 }
 
-# A new machine's own package update holds the lists' lock while a start updates, or its download holds the archives'
-# while a start installs. The start says once that it waits, tries again while the lock is held, and installs once it
-# is let go, showing apt-get's output once and none of its messages about the lock.
+# A new machine's own package update holds the lists' lock while a start updates, its download the archives' while a
+# start installs, or its upgrade dpkg's. The start says once that it waits, tries again while the lock is held, and
+# installs once it is let go, showing apt-get's output once and none of its messages about the lock.
 AnInstallWaitsWhileAnotherProgramHoldsAptsLock() {
     local lock installing held
     make_package_tools
-    for lock in lists archives; do
+    for lock in lists archives dpkg; do
         rm -f "$tree/installed"
         hold $lock
         held="Could not get lock $tree/$lock.lock. It is held by process $(cat "$tree/$lock.holder")"
@@ -322,21 +335,30 @@ AnInstallWaitsWhileAnotherProgramHoldsAptsLock() {
     done
 }
 
-# The lock stays held for longer than the start waits: it ends, having waited that long, with one line that says so.
+# The lock stays held for longer than the start waits: it ends, having waited that long and not much longer, with one
+# line that says so. apt-get, which could wait for dpkg's lock on its own, does not add its wait to the start's.
 AnInstallGivesUpOnALockHeldTooLong() {
-    local began=$SECONDS held
+    local lock began installing held
     make_package_tools
-    hold lists
-    held="Could not get lock $tree/lists.lock. It is held by process $(cat "$tree/lists.holder")"
-    install_packages first play VELKANDRUM_APT_WAIT=3
-    wait $! && fail "the start ended well with the lock held"
-    ((SECONDS - began >= 2)) || fail "the start gave up before it had waited for as long as it said"
-    [[ $(tail -n 1 "$tree/first.log") == "error: another program still holds apt's lock after 3 seconds: $held" ]] ||
-        fail "the start did not end with the line that says why"
-    expect_count first 1 "^Waiting up to 3 seconds for another program to finish with apt: $held$" \
-        "the start did not say once that it waits"
-    expect_count first 0 "^[EN]: " "apt-get's messages about the lock were shown"
-    [[ ! -e $tree/installed ]] || fail "the packages were installed while the lock was held"
+    for lock in lists dpkg; do
+        hold $lock
+        held="Could not get lock $tree/$lock.lock. It is held by process $(cat "$tree/$lock.holder")"
+        began=$SECONDS
+        install_packages $lock play VELKANDRUM_APT_WAIT=3
+        installing=$!
+        # The three seconds, a try, and time to spare on a busy machine.
+        expect_ends_within $lock $installing 8
+        wait $installing && fail "$lock: the start ended well with the lock held"
+        ((SECONDS - began >= 2)) || fail "$lock: the start gave up before it had waited for as long as it said"
+        [[ $(tail -n 1 "$tree/$lock.log") == \
+            "error: another program still holds apt's lock after 3 seconds: $held" ]] ||
+            fail "$lock: the start did not end with the line that says why"
+        expect_count $lock 1 "^Waiting up to 3 seconds for another program to finish with apt: $held$" \
+            "the start did not say once that it waits"
+        expect_count $lock 0 "^[EN]: " "apt-get's messages about the lock were shown"
+        [[ ! -e $tree/installed ]] || fail "$lock: the packages were installed while the lock was held"
+        let_go $lock
+    done
 }
 
 # apt-get fails for another reason, one of them a lock file that it may not open: the start ends at once, with
