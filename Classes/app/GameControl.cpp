@@ -36,8 +36,9 @@ void GameControl::init() {
     pointScaleX = getScreenSize().width / canvas::size.width;
     pointScaleY = getScreenSize().height / canvas::size.height;
     setScale(pointScaleX, pointScaleY);
-    world.folder.setCommitListener([this](bool hasWorked) { tellOfSaving(hasWorked); });
+    world.folder.setCommitListener([this](engine::WritableFolder::Outcome outcome) { tellOfSaving(outcome); });
     world.folder.setRemaker([this](std::string_view name) { files.remake(name); });
+    world.folder.setRemadeListener([this] { files.oweAll(); });
     addModel(Model::Loading, 0);
 }
 
@@ -47,6 +48,7 @@ void GameControl::onRemoved() {
     log::debug("1");
     saveTown();
     world.folder.setRemaker({});
+    world.folder.setRemadeListener({});
     logMarks({"2", "2a", "2b", "3"});
     engine::frameCache().clear();
     world.audio.shutDown();
@@ -60,8 +62,12 @@ void GameControl::saveTown() {
 }
 
 // Once for each run of failures: the player cannot mend a full disk at once, and is not to be nagged.
-void GameControl::tellOfSaving(bool hasWorked) {
-    const std::string& notice = getText(Text::ProgressNotSaved);
+void GameControl::tellOfSaving(engine::WritableFolder::Outcome outcome) {
+    using Outcome = engine::WritableFolder::Outcome;
+    const bool hasWorked = outcome == Outcome::Written;
+    const std::string& notice = getText(outcome == Outcome::OutOfRoom            ? Text::FreeSpaceToSave
+                                        : outcome == Outcome::TakenByAnotherCopy ? Text::SavesTakenByAnotherCopy
+                                                                                 : Text::ProgressNotSaved);
     if (hasWorked || notice.empty()) {
         hasToldOfFailure = hasToldOfFailure && !hasWorked;
         return;

@@ -85,7 +85,7 @@ private:
     Vec2 placeOf(Vec2 canvasPoint) const;
 
     void creditPack(int pack);
-    void tellOfSaving(bool hasWorked);
+    void tellOfSaving(engine::WritableFolder::Outcome outcome);
     void runWaitingTasks();
 
     const engine::Services& world;

@@ -29,7 +29,10 @@ enum class Text : int {
     Music = 98,
     Effects = 99,
     Leave = 128,
-    ProgressNotSaved = 160,  // when the saves cannot be written
+    // When the saves cannot be written: for want of room, for another copy that took their folder, or otherwise.
+    FreeSpaceToSave = 160,
+    ProgressNotSaved = 161,
+    SavesTakenByAnotherCopy = 162,
 
     // The town.
     EditHint = 27,

@@ -28,6 +28,10 @@ public:
 
 }  // namespace
 
+void throwSystemError(int reason) {
+    throw std::system_error(reason, std::generic_category());
+}
+
 const std::error_category& File::refusals() {
     static const RefusalCategory category;
     return category;
@@ -43,12 +47,19 @@ File::~File() {
     close(descriptor);
 }
 
+// Each path is made before its file is opened: memory that runs out for it then leaves no descriptor open.
+
 File File::open(const std::filesystem::path& path) {
-    return {checkedCall([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }), path};
+    std::filesystem::path opened = path;
+    const int descriptor = checkedCall([&] { return ::open(opened.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
+    return {descriptor, std::move(opened)};
 }
 
 File File::openIn(int folder, const std::string& name) {
-    return {checkedCall([&] { return ::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }), name};
+    std::filesystem::path opened = name;
+    const int descriptor =
+        checkedCall([&] { return ::openat(folder, opened.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
+    return {descriptor, std::move(opened)};
 }
 
 File File::createUniqueIn(int folder, std::string_view stem) {
@@ -62,11 +73,12 @@ File File::createUniqueIn(int folder, std::string_view stem) {
         checkedCall([&] { return getrandom(drawn.data(), drawn.size(), 0); });
         for (std::size_t letter = 0; letter < uniqueLetters; ++letter)
             name[stem.size() + letter] = letters[drawn[letter] % letters.size()];
-        const int descriptor = ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (descriptor >= 0) return {descriptor, name};
-        if (errno != EEXIST && errno != EINTR) throw std::system_error(errno, std::generic_category());
+        std::filesystem::path made = name;
+        const int descriptor = ::openat(folder, made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (descriptor >= 0) return {descriptor, std::move(made)};
+        if (const int reason = errno; reason != EEXIST && reason != EINTR) throwSystemError(reason);
     }
-    throw std::system_error(EEXIST, std::generic_category());
+    throwSystemError(EEXIST);
 }
 
 std::string File::readAll() const {

@@ -8,6 +8,15 @@
 
 namespace engine {
 
+/// Throws the system's reason for a failure as a `std::system_error`. The reason is taken before the exception is made,
+/// since making it may allocate, and an allocation that fails overwrites `errno`.
+[[noreturn]] void throwSystemError(int reason);
+
+/// Throws the reason that the last system call failed for.
+[[noreturn]] inline void throwLastSystemError() {
+    throwSystemError(errno);
+}
+
 /// Makes a system call, again when a signal cuts it short, and gives its result. A failure is a `std::system_error`
 /// that carries the system's reason.
 template <class Call>
@@ -15,7 +24,7 @@ auto checkedCall(Call call) {
     while (true) {
         const auto result = call();
         if (result >= 0) return result;
-        if (errno != EINTR) throw std::system_error(errno, std::generic_category());
+        if (const int reason = errno; reason != EINTR) throwSystemError(reason);
     }
 }
 

@@ -36,16 +36,23 @@ constexpr std::string_view journalEnd = "end";
     throw Error(fmt::format("Cannot {} {}: {}", what, path.string(), failure.code().message()));
 }
 
-/// Logs, if memory allows, that memory ran out while writing the file of that name, or the folder.
-void tellOfShortage(const fs::path& folder, std::string_view name = {}) noexcept {
+/// Logs, if memory allows, why the file of that name, or the folder, could not be written.
+void tellOfFailure(const fs::path& folder, std::string_view name, std::string_view reason) noexcept {
     try {
-        log::error("Cannot write %s: memory ran out", (folder / name).string());
-    } catch (const std::bad_alloc&) {
+        log::error("Cannot write %s: %s", (folder / name).string(), reason);
+    } catch (...) {
     }
 }
 
-std::system_error lastSystemError() {
-    return {errno, std::generic_category()};
+void tellOfShortage(const fs::path& folder, std::string_view name = {}) noexcept {
+    tellOfFailure(folder, name, "memory ran out");
+}
+
+/// Why a commit that failed for that reason did.
+WritableFolder::Outcome outcomeOf(const std::system_error& failure) {
+    const bool isFull = failure.code().category() == std::generic_category() &&
+                        (failure.code().value() == ENOSPC || failure.code().value() == EDQUOT);
+    return isFull ? WritableFolder::Outcome::OutOfRoom : WritableFolder::Outcome::Failed;
 }
 
 /// Far more than the journal of a change of every file.
@@ -71,7 +78,7 @@ std::optional<struct stat> statusIn(int folder, const std::string& name, int fla
     struct stat status {};
     if (fstatat(folder, name.c_str(), &status, flags) == 0) return status;
     if (errno == ENOENT) return std::nullopt;
-    throw lastSystemError();
+    throwLastSystemError();
 }
 
 fs::file_type typeIn(const struct stat& status) {
@@ -180,9 +187,13 @@ void WritableFolder::holdLockFile() {
     if (const fs::file_type type = typeOf(lockName); type != fs::file_type::not_found && type != fs::file_type::regular)
         log::warning("The lock %s is not a regular file: it is kept as %s", pathOf(lockName).string(),
                      moveAside(lockName));
-    heldLockFile = checkedCall([&] {
-        return ::openat(heldFolder, lockName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    });
+    try {
+        heldLockFile = checkedCall([&] {
+            return ::openat(heldFolder, lockName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        });
+    } catch (const std::system_error& failure) {
+        fail("hold the lock", pathOf(lockName), failure);
+    }
     struct stat status {};
     checkedCall([&] { return fstat(heldLockFile, &status); });
     if (!S_ISREG(status.st_mode)) {
@@ -192,9 +203,15 @@ void WritableFolder::holdLockFile() {
 }
 
 void WritableFolder::hold(int descriptor) const {
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
-    if (errno != EWOULDBLOCK) throw lastSystemError();
-    throw Error(fmt::format("Another copy of the game is using the saves in {}", folder.string()));
+    if (!tryToHold(descriptor))
+        throw Error(fmt::format("Another copy of the game is using the saves in {}", folder.string()));
+}
+
+// False when another program holds it.
+bool WritableFolder::tryToHold(int descriptor) {
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK) throwLastSystemError();
+    return false;
 }
 
 fs::path WritableFolder::pathOf(std::string_view name) const {
@@ -211,9 +228,9 @@ std::vector<WritableFolder::Entry> WritableFolder::list() const {
         const int listing = checkedCall([&] { return ::openat(heldFolder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
         const std::unique_ptr<DIR, int (*)(DIR*)> entries(fdopendir(listing), closedir);
         if (!entries) {
-            const std::system_error failure = lastSystemError();
+            const int reason = errno;
             close(listing);
-            throw failure;
+            throwSystemError(reason);
         }
         std::vector<Entry> listed;
         errno = 0;
@@ -227,7 +244,7 @@ std::vector<WritableFolder::Entry> WritableFolder::list() const {
                 {std::move(named), isThere ? lastWrittenIn(status) : std::chrono::system_clock::time_point{}});
             errno = 0;
         }
-        if (errno != 0) throw lastSystemError();
+        if (errno != 0) throwLastSystemError();
         return listed;
     } catch (const std::system_error& failure) {
         fail("list", folder, failure);
@@ -289,23 +306,103 @@ bool WritableFolder::commit() {
     // A file settled since the last commit, or one owed still, is something to make good.
     const bool isMakingGood = std::exchange(hasNews, false) || !owed.empty();
     if (isCutShort) return false;
-    bool hasWorked = false;
+    std::optional<Outcome> outcome = Outcome::Failed;
     try {
-        remakeOwed();
-        if (gathered.empty() && owed.empty()) {
-            if (isMakingGood) reportCommit(true);
-            return true;
-        }
-        hasWorked = owed.empty() && writeGathered();
-        if (!owed.empty()) {
-            log::error("Cannot write %s: %s could not be made, and the change waits for it", folder.string(),
-                       *owed.begin());
-        }
+        outcome = commitGathered();
     } catch (const std::bad_alloc&) {
         tellOfShortage(folder);
+    } catch (const std::exception& thrown) {
+        tellOfFailure(folder, {}, thrown.what());
+    } catch (...) {
+        tellOfFailure(folder, {}, "the commit was cut short");
     }
-    reportCommit(hasWorked);
-    return hasWorked;
+    if (outcome || isMakingGood) reportCommit(outcome.value_or(Outcome::Written));
+    return outcome.value_or(Outcome::Written) == Outcome::Written;
+}
+
+// Nothing when there was nothing to write.
+std::optional<WritableFolder::Outcome> WritableFolder::commitGathered() {
+    failure = Outcome::Failed;
+    if (gathered.empty() && owed.empty()) return std::nullopt;
+    if (!isStillThere()) return failure;
+    remakeOwed();
+    if (gathered.empty() && owed.empty()) return std::nullopt;
+    if (!owed.empty()) {
+        log::error("Cannot write %s: %s could not be made, and the change waits for it", folder.string(),
+                   *owed.begin());
+        return Outcome::Failed;
+    }
+    return writeGathered() ? Outcome::Written : failure;
+}
+
+// A folder that has been removed takes no file. One made anew at its path holds none of the program's files, and is
+// given all of them.
+bool WritableFolder::isStillThere() {
+    struct stat status {};
+    checkedCall([&] { return fstat(heldFolder, &status); });
+    if (status.st_nlink > 0) return true;
+    if (!takeFolderMadeAgain()) return false;
+    if (remadeListener) remadeListener();
+    return true;
+}
+
+// Only a folder that this program makes is taken. Whatever else stands at the path, be it the folder of another copy
+// that started there or a link, holds what is not this program's to write over, and is left alone for as long as it
+// stands there.
+bool WritableFolder::takeFolderMadeAgain() {
+    try {
+        if (const fs::path above = folder.parent_path(); !above.empty()) fs::create_directories(above);
+        const bool isMade = ::mkdir(folder.c_str(), 0777) == 0;
+        if (!isMade && errno != EEXIST) throwLastSystemError();
+        if (isMade && takeOver(checkedCall(
+                          [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); }))) {
+            log::warning("The folder %s was removed during play: it is made again, and the whole game is written to it",
+                         folder.string());
+            return true;
+        }
+    } catch (const std::system_error& unmade) {
+        log::error("Cannot write %s: it was removed, and cannot be made again: %s", folder.string(),
+                   unmade.code().message());
+        failure = outcomeOf(unmade);
+        return false;
+    }
+    failure = whatStandsInItsPlace();
+    log::error("Cannot write %s: it was removed, and %s stands in its place", folder.string(),
+               failure == Outcome::TakenByAnotherCopy ? "the folder of another copy of the game" : "something else");
+    return false;
+}
+
+WritableFolder::Outcome WritableFolder::whatStandsInItsPlace() const {
+    struct stat status {};
+    const bool isFolder = ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    const bool isHeld = isFolder && ::lstat((folder / lockName).c_str(), &status) == 0;
+    return isHeld ? Outcome::TakenByAnotherCopy : Outcome::Failed;
+}
+
+// The new folder is held, with its `.in-use`, before the removed one is let go of. One that another copy holds, or
+// that holds anything already, is not the one that was made, and is let go of at once.
+bool WritableFolder::takeOver(int madeFolder) {
+    const int removedFolder = std::exchange(heldFolder, madeFolder);
+    const int removedLockFile = std::exchange(heldLockFile, -1);
+    const auto keepRemoved = [&] {
+        letGo();
+        heldFolder = removedFolder;
+        heldLockFile = removedLockFile;
+    };
+    try {
+        if (!tryToHold(heldFolder) || !list().empty()) {
+            keepRemoved();
+            return false;
+        }
+        holdLockFile();
+    } catch (...) {
+        keepRemoved();
+        throw;
+    }
+    for (const int removed : {removedLockFile, removedFolder}) {
+        if (removed >= 0) close(removed);
+    }
+    return true;
 }
 
 bool WritableFolder::writeGathered() {
@@ -347,8 +444,9 @@ std::optional<std::vector<WritableFolder::Replacement>> WritableFolder::writeTem
         writing = journalName;
         if (replacements.size() > 1) writeJournal(journalOf(replacements));
         return replacements;
-    } catch (const std::system_error& failure) {
-        log::error("Cannot write %s: %s", pathOf(writing).string(), failure.code().message());
+    } catch (const std::system_error& failed) {
+        log::error("Cannot write %s: %s", pathOf(writing).string(), failed.code().message());
+        failure = outcomeOf(failed);
     } catch (const std::bad_alloc&) {
         tellOfShortage(folder, writing);
     }
@@ -364,8 +462,9 @@ bool WritableFolder::moveIntoPlace(const std::vector<Replacement>& replacements)
         flushFolder();
         remove(journalName);
         return true;
-    } catch (const std::system_error& failure) {
-        log::error("Cannot finish writing %s: %s", folder.string(), failure.code().message());
+    } catch (const std::system_error& failed) {
+        log::error("Cannot finish writing %s: %s", folder.string(), failed.code().message());
+        failure = outcomeOf(failed);
     } catch (const std::bad_alloc&) {
         tellOfShortage(folder);
     }
@@ -388,7 +487,7 @@ void WritableFolder::rename(const std::string& from, const std::string& to) cons
 // A file, or an empty folder. What is gone already has been removed.
 void WritableFolder::remove(const std::string& name) const {
     if (::unlinkat(heldFolder, name.c_str(), 0) == 0 || errno == ENOENT) return;
-    if (errno != EISDIR || ::unlinkat(heldFolder, name.c_str(), AT_REMOVEDIR) != 0) throw lastSystemError();
+    if (errno != EISDIR || ::unlinkat(heldFolder, name.c_str(), AT_REMOVEDIR) != 0) throwLastSystemError();
 }
 
 void WritableFolder::writeJournal(const std::string& text) {
@@ -508,12 +607,16 @@ void WritableFolder::flushFolder() {
     timeFlush([&] { checkedCall([&] { return fsync(heldFolder); }); });
 }
 
-void WritableFolder::reportCommit(bool hasWorked) const {
+void WritableFolder::reportCommit(Outcome outcome) const {
     if (!commitListener) return;
     try {
-        commitListener(hasWorked);
+        commitListener(outcome);
     } catch (const std::bad_alloc&) {
         tellOfShortage(folder);
+    } catch (const std::exception& thrown) {
+        tellOfFailure(folder, {}, thrown.what());
+    } catch (...) {
+        tellOfFailure(folder, {}, "its listener was cut short");
     }
 }
 

@@ -29,7 +29,9 @@ public:
 ///
 /// The folder is found by its path once, when it is opened; from then on every file is reached through the folder
 /// itself, so a folder that is moved, or a link to it that is turned elsewhere, takes the program's writes with it, and
-/// the path's new folder is another program's to hold. The hold is on the folder, which nothing done to its entries can
+/// the path's new folder is another program's to hold. A folder that stops existing, as one moved to another disk does
+/// once it has been copied, is made again at the path, when nothing else stands there, and all of the program's files
+/// are written to it anew. The hold is on the folder, which nothing done to its entries can
 /// undo, and on the regular file `.in-use` in it, which an earlier version holds as well and which another machine
 /// that shares the folder over the network sees.
 class WritableFolder {
@@ -51,6 +53,18 @@ public:
 
     /// Whether a name is that of one of the program's own files in the folder.
     using OwnFiles = std::function<bool(std::string_view name)>;
+
+    /// How a commit ended.
+    enum class Outcome {
+        Written,
+        /// The disk, or the user's share of it, is full.
+        OutOfRoom,
+        /// The folder was removed, and another copy of the program has made its own at the path.
+        TakenByAnotherCopy,
+        /// Any other failure: the disk's, memory running out, a file that could not be made, or something other than
+        /// a folder of the program's own standing at the path of one that was removed.
+        Failed,
+    };
 
     /// Makes the folder when it is missing, takes it for this program and finishes or undoes a change that a kill cut
     /// short, touching only the files that `isOwnFile` names. Throws an `Error` when the folder cannot be made or
@@ -96,14 +110,19 @@ public:
     /// Called at the start of a commit for each owed file, to replace it if it can.
     void setRemaker(std::function<void(std::string_view name)> remaker) { this->remaker = std::move(remaker); }
 
-    /// Writes what has been gathered, at once, and returns once it is on the disk. A failure, memory running out
-    /// included, is logged as an error and leaves every file of the change as it was; the change stays gathered, and
-    /// goes with the next commit. Once a change has been cut short, nothing more is written. Never throws.
+    /// Called at a commit that finds its folder made anew, for the program to owe every file of its own, so that the
+    /// whole of them is written there.
+    void setRemadeListener(std::function<void()> listener) { remadeListener = std::move(listener); }
+
+    /// Writes what has been gathered, at once, and returns once it is on the disk. A failure, memory running out or
+    /// an exception from the remaker or a listener included, is logged as an error and leaves every file of the change
+    /// as it was; the change stays gathered, and goes with the next commit. Once a change has been cut short, nothing
+    /// more is written. Never throws.
     bool commit();
 
-    /// Called after every commit that had something to write or an owed file to make good, with whether it worked.
-    /// Memory that runs out in it is logged.
-    void setCommitListener(std::function<void(bool)> listener) { commitListener = std::move(listener); }
+    /// Called after every commit that had something to write or an owed file to make good, with how it ended. What
+    /// it throws is logged.
+    void setCommitListener(std::function<void(Outcome)> listener) { commitListener = std::move(listener); }
 
     /// Keeps the file under a name that no file has as well, `NAME.damaged-N`, and returns that name. Where the system
     /// allows, the file keeps its own name too until it is replaced. Throws an `Error` when it cannot.
@@ -128,6 +147,10 @@ private:
     std::optional<std::vector<Replacement>> parseJournal(std::string_view text) const;
     static std::string journalOf(const std::vector<Replacement>& replacements);
 
+    std::optional<Outcome> commitGathered();
+    bool isStillThere();
+    bool takeFolderMadeAgain();
+    Outcome whatStandsInItsPlace() const;
     void remakeOwed();
     bool writeGathered();
     std::optional<std::vector<Replacement>> writeTemporaries();
@@ -137,7 +160,9 @@ private:
     void remove(const std::string& name) const;
     void lock();
     void holdLockFile();
+    bool takeOver(int madeFolder);
     void hold(int descriptor) const;
+    static bool tryToHold(int descriptor);
     void letGo();
     Journal readJournal() const;
     void carryThroughJournal();
@@ -149,7 +174,7 @@ private:
     void timeFlush(Flush flush);
     void flush(const File& file);
     void flushFolder();
-    void reportCommit(bool hasWorked) const;
+    void reportCommit(Outcome outcome) const;
 
     std::filesystem::path folder;
     OwnFiles isOwnFile;
@@ -164,8 +189,11 @@ private:
     bool hasNews = false;
     /// A change was cut short, and the memory that it changed may be half changed.
     bool isCutShort = false;
-    std::function<void(bool)> commitListener;
+    /// Why the failure that ended the commit under way happened, when that is known.
+    Outcome failure = Outcome::Failed;
+    std::function<void(Outcome)> commitListener;
     std::function<void(std::string_view)> remaker;
+    std::function<void()> remadeListener;
 };
 
 }  // namespace engine

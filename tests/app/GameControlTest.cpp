@@ -61,15 +61,15 @@ TEST_F(Root, APackPaysDoubleOnceAndIsSavedAtOnce) {
 TEST_F(Root, TellsOnceThatProgressIsNotKeptAndAgainOnlyAfterASaveHasWorked) {
     game.enterTown();
     game.outside.log.expectError("Cannot write");
-    const auto saveAndTell = [&](int gold, rlim_t room) {
+    const auto saveAndTell = [&](int gold, off_t room) {
         game.wait(5);  // until any earlier notice has gone
         const fakes::FullDisk disk(room);
         game.character().gold = gold;
         game.root().saveTown();
-        return game.shows(Text::ProgressNotSaved);
+        return game.shows(Text::FreeSpaceToSave);
     };
-    const rlim_t full = 0;
-    const rlim_t roomy = 1 << 20;
+    const off_t full = 0;
+    const off_t roomy = 1 << 20;
 
     EXPECT_TRUE(saveAndTell(1, full));
     EXPECT_FALSE(saveAndTell(2, full));

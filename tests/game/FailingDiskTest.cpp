@@ -1,6 +1,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -314,7 +315,7 @@ TEST_F(FailingDisk, AFailureAfterAFaultThatHasPassedIsToldAgain) {
     {
         const fakes::FullDisk full(0);
         game.tapButton(frames::placeButton);
-        EXPECT_TRUE(game.shows(Text::ProgressNotSaved));
+        EXPECT_TRUE(game.shows(Text::FreeSpaceToSave));
     }
     game.quit();
     EXPECT_EQ(startAgain(), after);
@@ -339,16 +340,18 @@ TEST_F(FailingDisk, MemoryThatRunsOutAnywhereInAFailedSaveLetsPlayGoOnAndTheFail
         }
         return memory.hasRefusedAllocation();
     };
+    // For want of memory, or of room.
+    const auto isTold = [&] { return game.shows(Text::ProgressNotSaved) || game.shows(Text::FreeSpaceToSave); };
     bool isRefused = true;
     int gold = 1000;
     std::size_t point = 0;
     for (; isRefused; ++point) {
         SCOPED_TRACE(testing::Message() << "allocation " << point);
         isRefused = saveOnAFullDisk(++gold, point);
-        const bool isToldNow = game.shows(Text::ProgressNotSaved);
+        const bool isToldNow = isTold();
         game.wait(5);  // until the notice has gone
         saveOnAFullDisk(++gold, std::nullopt);
-        const bool isToldNext = game.shows(Text::ProgressNotSaved);
+        const bool isToldNext = isTold();
         EXPECT_TRUE(isToldNow || isToldNext) << "never told";
         // With memory to spare, once.
         if (!isRefused) {
@@ -363,6 +366,98 @@ TEST_F(FailingDisk, MemoryThatRunsOutAnywhereInAFailedSaveLetsPlayGoOnAndTheFail
     game.quit();
     startAgain();
     EXPECT_EQ(game.character().gold, gold);
+}
+
+// The folder stops existing during play, removed or moved to another disk: the purchase that follows is saved in a
+// folder made again at the path, with every file of the game, and the next start finds it all.
+TEST_F(FailingDisk, AFolderThatStopsExistingInPlayIsMadeAgainWithTheWholeGame) {
+    const std::filesystem::path saves = game.outside.saves.path();
+    const fakes::TemporaryFolder another(saves);
+    ASSERT_FALSE(another.path().empty()) << "no other file system to move the folder to";
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"removed", "rm -r '" + saves.string() + "'"},
+        {"moved to another disk", "mv '" + saves.string() + "' '" + another.path().string() + "'"},
+    };
+    for (const auto& [what, command] : cases) {
+        SCOPED_TRACE(what);
+        std::map<SaveKind, std::string> files;
+        for (const SaveKind kind : allSaveKinds()) files[kind] = game.savedFile(kind);
+        Farmer(game).beginPlacing(coop);
+        ASSERT_EQ(std::system(command.c_str()), 0);
+
+        game.tapButton(frames::placeButton);
+        EXPECT_FALSE(game.shows(Text::ProgressNotSaved));
+        // The files that the purchase changes, and all the others as they were.
+        for (const SaveKind kind : {SaveKind::Characters, SaveKind::BuildingKinds, SaveKind::Tiles})
+            files[kind] = game.savedFile(kind);
+        for (const SaveKind kind : allSaveKinds()) EXPECT_EQ(game.savedFile(kind), files.at(kind)) << nameOf(kind);
+        game.quit();
+        EXPECT_EQ(startAgain(), after);
+        takeBack();
+    }
+}
+
+// The folder is removed, and another copy of the game starts on the path and ends: its folder is left to it, the
+// player is told why the game cannot save, once, and a restart finds the other copy's town.
+TEST_F(FailingDisk, AFolderThatAnotherCopyMadeWhenItsOwnWasRemovedIsLeftToIt) {
+    const std::filesystem::path saves = game.outside.saves.path();
+    game.outside.log.allowError("Cannot write");
+    Farmer(game).beginPlacing(coop);
+    std::filesystem::remove_all(saves);
+    const pid_t second = fork();
+    if (second == 0) {
+        game.crash();
+        game.enterTown({.gold = 7});
+        game.quit();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(second, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string theirs = game.savedFile(SaveKind::Characters);
+
+    game.tapButton(frames::placeButton);
+    EXPECT_TRUE(game.shows(Text::SavesTakenByAnotherCopy));
+    game.wait(5);
+    game.pressBack();
+    EXPECT_FALSE(game.shows(Text::SavesTakenByAnotherCopy)) << "told twice";
+    game.quit();
+    EXPECT_EQ(game.savedFile(SaveKind::Characters), theirs);
+    EXPECT_EQ(game.saved(SaveKind::Characters, "gold"), "7");
+}
+
+// Each way for a save to fail is told in its own words: only a full disk, or a full share of it, asks for room.
+TEST_F(FailingDisk, TheNoticeOfAFailedSaveSaysWhatTheFailureWas) {
+    game.outside.log.allowError("Cannot write");
+    game.outside.log.allowError("Cannot finish writing");
+    game.outside.log.allowError("was not saved");
+    const std::string characters = nameOf(SaveKind::Characters);
+    using Fail = std::function<void(fakes::SystemFaults & disk, std::optional<fakes::FullDisk> & full)>;
+    const std::vector<std::tuple<const char*, Fail, Text>> cases{
+        {"the disk is full", [](auto&, auto& full) { full.emplace(0, nullptr, ENOSPC); }, Text::FreeSpaceToSave},
+        {"the quota is full", [](auto&, auto& full) { full.emplace(0, nullptr, EDQUOT); }, Text::FreeSpaceToSave},
+        {"a rename fails", [](auto& disk, auto&) { disk.failRenames(1000); }, Text::ProgressNotSaved},
+        {"a read fails", [&](auto& disk, auto&) { disk.failReads(characters); }, Text::ProgressNotSaved},
+        {"memory runs out", [&](auto& disk, auto&) { disk.starveReads(characters); }, Text::ProgressNotSaved},
+    };
+    const std::array notices{Text::FreeSpaceToSave, Text::ProgressNotSaved, Text::SavesTakenByAnotherCopy};
+    int gold = 100;
+    for (const auto& [what, fail, told] : cases) {
+        SCOPED_TRACE(what);
+        game.wait(5);  // until any earlier notice has gone
+        {
+            fakes::SystemFaults disk(game.outside.saves.path());
+            std::optional<fakes::FullDisk> full;
+            fail(disk, full);
+            const engine::WritableFolder::Change step(game.outside.folder);
+            game.character().gold = ++gold;
+            game.root().saveData(game.player().characters);
+        }
+        for (const Text notice : notices) EXPECT_EQ(game.shows(notice), notice == told) << static_cast<int>(notice);
+        // It has passed: the next save writes all that waited.
+        game.root().saveTown();
+        EXPECT_EQ(game.saved(SaveKind::Characters, "gold"), std::to_string(gold));
+    }
 }
 
 }  // namespace

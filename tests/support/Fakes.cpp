@@ -18,13 +18,33 @@ using engine::log::Level;
 
 LogCapture* newestCapture = nullptr;
 
-}  // namespace
+/// Nothing when there is no such folder.
+std::optional<dev_t> deviceOf(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return status.st_dev;
+}
 
-TemporaryFolder::TemporaryFolder() {
-    const fs::path parent = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
+/// A new folder in `parent`.
+fs::path makeFolderIn(const fs::path& parent) {
     std::string name = parent / "velkandrum-test-XXXXXX";
     if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
-    folder = name;
+    return name;
+}
+
+}  // namespace
+
+TemporaryFolder::TemporaryFolder()
+    : folder(makeFolderIn(fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path())) {}
+
+TemporaryFolder::TemporaryFolder(const fs::path& awayFrom) {
+    for (const fs::path& parent : {fs::temp_directory_path(), fs::path("/var/tmp"), fs::path("/dev/shm")}) {
+        const std::optional<dev_t> device = deviceOf(parent);
+        if (device && device != deviceOf(awayFrom)) {
+            folder = makeFolderIn(parent);
+            return;
+        }
+    }
 }
 
 TemporaryFolder::~TemporaryFolder() {

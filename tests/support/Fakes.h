@@ -32,6 +32,9 @@ void makeDevice(const std::filesystem::path& path);
 class TemporaryFolder {
 public:
     TemporaryFolder();
+    /// One on another file system than the one that holds `awayFrom`, as a folder moved to another disk goes to. Its
+    /// path is empty when the system offers none.
+    explicit TemporaryFolder(const std::filesystem::path& awayFrom);
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();

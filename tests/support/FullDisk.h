@@ -1,33 +1,23 @@
 #pragma once
 
-#include <csignal>
+#include <cerrno>
 
-#include <sys/resource.h>
+#include <sys/types.h>
 
 namespace fakes {
 
-/// While it lives, no file grows beyond `bytes`: a write that tries calls `onOverflow` and fails.
+/// While it lives, no regular file grows beyond `bytes`, as on a disk that has no more room: a write that would is cut
+/// at that size, and one that can write nothing calls `onOverflow`, when there is one, and fails with `reason`, the
+/// system's own for a full disk unless another is asked for. The write is the C library's own, taken over in the test
+/// program. One may live at a time.
 class FullDisk {
 public:
-    using SignalHandler = void (*)(int);
+    using Overflow = void (*)();
 
-    explicit FullDisk(rlim_t bytes, SignalHandler onOverflow = SIG_IGN)
-        : formerHandler(std::signal(SIGXFSZ, onOverflow)) {
-        getrlimit(RLIMIT_FSIZE, &formerLimit);
-        const rlimit limit{.rlim_cur = bytes, .rlim_max = formerLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
+    explicit FullDisk(off_t bytes, Overflow onOverflow = nullptr, int reason = ENOSPC);
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
-
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &formerLimit);
-        std::signal(SIGXFSZ, formerHandler);
-    }
-
-private:
-    SignalHandler formerHandler;
-    rlimit formerLimit{};
+    ~FullDisk();
 };
 
 }  // namespace fakes

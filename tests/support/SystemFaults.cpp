@@ -1,5 +1,6 @@
 #include "tests/support/SystemFaults.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -15,6 +16,8 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "tests/support/FullDisk.h"
 
 namespace fakes {
 namespace {
@@ -32,6 +35,14 @@ struct Faults {
 };
 
 std::atomic<bool> isActive{false};
+
+/// The disk's room, while a `FullDisk` lives.
+struct Room {
+    std::atomic<bool> isFull{false};
+    std::atomic<off_t> bytes{0};
+    std::atomic<int> reason{ENOSPC};
+    std::atomic<fakes::FullDisk::Overflow> onOverflow{nullptr};
+} room;
 /// Which `SystemFaults` lives, or lived last; a refusal armed under one is void under any other.
 std::atomic<int> life{0};
 /// Reads failed and buffers refused; kept apart from the mutex, since an allocation may be refused while it is held.
@@ -45,6 +56,7 @@ thread_local int refusedIn = 0;
 /// How many allocations of this thread succeed before one is refused, and whether it has been.
 thread_local std::size_t allocationsBeforeRefusal = never;
 thread_local bool hasRefused = false;
+thread_local bool isHeapSpentOnExceptions = false;
 
 Faults& faults() {
     static Faults instance;
@@ -157,6 +169,7 @@ SystemFaults::~SystemFaults() {
     isActive.store(false);
     ++life;
     allocationsBeforeRefusal = never;
+    isHeapSpentOnExceptions = false;
 }
 
 void SystemFaults::failRenames(int count, std::string start) {
@@ -180,6 +193,10 @@ void SystemFaults::refuseAllocation(std::size_t after) {
     allocationsBeforeRefusal = after;
 }
 
+void SystemFaults::spendTheHeapOnExceptions() {
+    isHeapSpentOnExceptions = true;
+}
+
 bool SystemFaults::hasRefusedAllocation() const {
     return hasRefused;
 }
@@ -191,6 +208,17 @@ int SystemFaults::failedRenames() const {
 
 int SystemFaults::failedReads() const {
     return readsFailed.load();
+}
+
+FullDisk::FullDisk(off_t bytes, Overflow onOverflow, int reason) {
+    room.bytes.store(bytes);
+    room.reason.store(reason);
+    room.onOverflow.store(onOverflow);
+    room.isFull.store(true);
+}
+
+FullDisk::~FullDisk() {
+    room.isFull.store(false);
 }
 
 }  // namespace fakes
@@ -228,11 +256,53 @@ extern "C" VISIBLE ssize_t read(int descriptor, void* buffer, std::size_t size) 
     return readFile(descriptor, buffer, size);
 }
 
+namespace fakes {
+namespace {
+
+/// The C library's own, looked up on first use.
+int statFile(int descriptor, struct stat* status) {
+    static auto* const statReally = real<int(int, struct stat*)>("fstat");
+    return statReally(descriptor, status);
+}
+
+/// How much of a write of that size fits on a full disk; all of it when the disk has room. Allocates nothing.
+std::size_t roomFor(int descriptor, std::size_t size) {
+    if (!room.isFull.load()) return size;
+    struct stat status {};
+    if (statFile(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return size;
+    const off_t offset = lseek(descriptor, 0, SEEK_CUR);
+    if (offset < 0) return size;
+    const off_t left = std::max<off_t>(room.bytes.load() - offset, 0);
+    return std::min(size, static_cast<std::size_t>(left));
+}
+
+}  // namespace
+}  // namespace fakes
+
+extern "C" VISIBLE ssize_t write(int descriptor, const void* buffer, std::size_t size) {
+    static auto* const writeFile = fakes::real<ssize_t(int, const void*, std::size_t)>("write");
+    const std::size_t fits = fakes::roomFor(descriptor, size);
+    if (fits == 0 && size > 0) {
+        if (const fakes::FullDisk::Overflow overflow = fakes::room.onOverflow.load()) overflow();
+        errno = fakes::room.reason.load();
+        return -1;
+    }
+    return writeFile(descriptor, buffer, fits);
+}
+
 extern "C" VISIBLE int fstat(int descriptor, struct stat* status) noexcept {
-    static auto* const statFile = fakes::real<int(int, struct stat*)>("fstat");
+    using fakes::statFile;
     const int result = statFile(descriptor, status);
     if (result == 0) fakes::startStarving(descriptor, *status);
     return result;
+}
+
+// The memory of an exception that is about to be thrown. The C++ library asks the heap first, and its own pool when the
+// heap fails, as it fails once it is spent.
+extern "C" VISIBLE void* __cxa_allocate_exception(std::size_t size) noexcept {
+    static auto* const allocate = fakes::real<void*(std::size_t)>("__cxa_allocate_exception");
+    if (fakes::isActive.load() && fakes::isHeapSpentOnExceptions) errno = ENOMEM;
+    return allocate(size);
 }
 
 // Memory. Only the plain forms of operator new are stood in front of, and no operator delete: each allocation is

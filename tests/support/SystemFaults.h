@@ -32,6 +32,10 @@ public:
     int failedRenames() const;
     /// Reads failed and buffers refused, each counted as it is made.
     int failedReads() const;
+    /// On this thread, the heap is spent for each exception thrown: the C++ library takes its memory from a pool of its
+    /// own, once the heap's failure has set `errno`.
+    void spendTheHeapOnExceptions();
+
     /// The allocation that `refuseAllocation` asked for has failed.
     bool hasRefusedAllocation() const;
 };

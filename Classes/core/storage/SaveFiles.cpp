@@ -224,6 +224,11 @@ void SaveFiles::save(SaveKind kind) {
     }
 }
 
+void SaveFiles::oweAll() {
+    if (!player.character) return;  // The start reads every file yet, and a file made now would hold nothing of it.
+    for (const SaveKind kind : allSaveKinds()) folder.owe(saveNameOf(kind, characterId()));
+}
+
 void SaveFiles::remake(std::string_view name) {
     if (const std::optional<SaveKind> kind = saveKindNamed(name, characterId())) save(*kind);
 }

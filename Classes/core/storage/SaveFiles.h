@@ -53,6 +53,9 @@ public:
     /// Writes the save file of that name from the game's state, if it is one of the character's.
     void remake(std::string_view name);
 
+    /// Has the folder's next commit make every file from the game's state, once the game has been read.
+    void oweAll();
+
 private:
     int characterId() const;
     void findOwnTown();

@@ -100,6 +100,12 @@ std::vector<Code> saveCodes() {
     return codes;
 }
 
+std::vector<SaveKind> allSaveKinds() {
+    std::vector<SaveKind> kinds;
+    for (const SaveFileRow& row : saveFiles) kinds.push_back(row.kind);
+    return kinds;
+}
+
 std::vector<SaveKind> townKinds() {
     std::vector<SaveKind> kinds;
     for (const SaveFileRow& row : saveFiles) {

@@ -46,6 +46,9 @@ std::optional<SaveKind> saveKindOf(Code code);
 /// Every save code, in the order of their numbers.
 std::vector<Code> saveCodes();
 
+/// All twelve, the town's first.
+std::vector<SaveKind> allSaveKinds();
+
 /// The files that play in the town changes, in the order in which the root writes them all.
 std::vector<SaveKind> townKinds();
 

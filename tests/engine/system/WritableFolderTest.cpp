@@ -1,6 +1,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <latch>
 #include <random>
@@ -67,7 +68,7 @@ TEST_F(WritableFolderTest, AKillInMidWriteLeavesThePreviousFileAndTheNextStartTi
     const auto dieWhileWriting = [&] {
         WritableFolder dying(saves, isOwn);
         dying.replace(save, "old");
-        const fakes::FullDisk fullDisk(4, [](int) { std::raise(SIGKILL); });
+        const fakes::FullDisk fullDisk(4, [] { std::raise(SIGKILL); });
         dying.replace(save, "more than fits");
     };
     EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
@@ -98,24 +99,25 @@ TEST_F(WritableFolderTest, AChangeIsReadAsGatheredAndReachesTheDiskWhenItsLastSc
 TEST_F(WritableFolderTest, AFullDiskInAChangeLeavesEveryFileOldUntilTheNextCommit) {
     folder.replace(save, "old");
     folder.replace(other, "old");
-    std::vector<bool> commits;
-    folder.setCommitListener([&](bool hasWorked) { commits.push_back(hasWorked); });
+    using enum WritableFolder::Outcome;
+    std::vector<WritableFolder::Outcome> commits;
+    folder.setCommitListener([&](WritableFolder::Outcome outcome) { commits.push_back(outcome); });
     log.expectError("Cannot write");
 
-    for (const rlim_t room : {0, 8, 20}) {
+    for (const off_t room : {0, 8, 20}) {
         const fakes::FullDisk fullDisk(room);
         const WritableFolder::Change change(folder);
         folder.replace(other, "more than eight bytes");
         folder.replace(save, "more than twenty bytes, too");
     }
-    EXPECT_THAT(commits, ElementsAre(false, false, false));
+    EXPECT_THAT(commits, ElementsAre(OutOfRoom, OutOfRoom, OutOfRoom));
     EXPECT_EQ(disk.read(save), "old");
     EXPECT_EQ(disk.read(other), "old");
     EXPECT_THAT(disk.fileNames(), ElementsAre(lockFile, other, save));
     EXPECT_EQ(folder.read(save), "more than twenty bytes, too");
 
     EXPECT_TRUE(folder.commit());
-    EXPECT_THAT(commits, ElementsAre(false, false, false, true));
+    EXPECT_THAT(commits, ElementsAre(OutOfRoom, OutOfRoom, OutOfRoom, Written));
     EXPECT_EQ(disk.read(save), "more than twenty bytes, too");
     EXPECT_EQ(disk.read(other), "more than eight bytes");
 }
@@ -725,6 +727,10 @@ TEST_F(WritableFolderTest, AnEarlierVersionThatHoldsTheLockFileKeepsThisOneOutAn
     EXPECT_EQ(WritableFolder(saves, isOwn).read(save), "played on");
 }
 
+long openDescriptors() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+}
+
 // Memory runs out at each allocation of a commit in turn, in one that is asked for and in one at a change's end.
 TEST_F(WritableFolderTest, MemoryThatRunsOutInACommitFailsItAndTheChangeGoesWithTheNext) {
     const std::filesystem::path saves = disk.path() / "saves";
@@ -736,7 +742,9 @@ TEST_F(WritableFolderTest, MemoryThatRunsOutInACommitFailsItAndTheChangeGoesWith
     const auto start = [&] {
         writer.reset();
         writer.emplace(saves, isOwn);
-        writer->setCommitListener([&](bool hasWorked) { ++(hasWorked ? successes : failures); });
+        writer->setCommitListener([&](WritableFolder::Outcome outcome) {
+            ++(outcome == WritableFolder::Outcome::Written ? successes : failures);
+        });
     };
     const auto onTheDisk = [&] {
         std::set<std::string> contents;
@@ -751,6 +759,7 @@ TEST_F(WritableFolderTest, MemoryThatRunsOutInACommitFailsItAndTheChangeGoesWith
             start();
             for (const std::string& name : names) writer->replace(name, "old");
             failures = successes = 0;
+            const long descriptors = openDescriptors();
             bool hasWorked = false;
             {
                 fakes::SystemFaults memory(saves);
@@ -763,6 +772,7 @@ TEST_F(WritableFolderTest, MemoryThatRunsOutInACommitFailsItAndTheChangeGoesWith
                 isRefused = memory.hasRefusedAllocation();
             }
             if (isAtTheEnd) hasWorked = successes == 1;
+            EXPECT_EQ(openDescriptors(), descriptors) << "a descriptor was left open";
             EXPECT_EQ(hasWorked, !isRefused);
             EXPECT_EQ(std::pair(failures, successes), isRefused ? std::pair(1, 0) : std::pair(0, 1));
             EXPECT_EQ(onTheDisk(), std::set<std::string>{hasWorked ? "new" : "old"});
@@ -781,8 +791,9 @@ TEST_F(WritableFolderTest, MemoryThatRunsOutInACommitFailsItAndTheChangeGoesWith
 }
 
 TEST_F(WritableFolderTest, ACommitThatMakesGoodAnOwedFileReportsThatItWorked) {
-    std::vector<bool> commits;
-    folder.setCommitListener([&](bool hasWorked) { commits.push_back(hasWorked); });
+    using enum WritableFolder::Outcome;
+    std::vector<WritableFolder::Outcome> commits;
+    folder.setCommitListener([&](WritableFolder::Outcome outcome) { commits.push_back(outcome); });
     log.expectError(other);
     folder.replace(other, "old");
     {
@@ -797,7 +808,239 @@ TEST_F(WritableFolderTest, ACommitThatMakesGoodAnOwedFileReportsThatItWorked) {
         folder.owe(other);
         folder.settle(other);
     }
-    EXPECT_THAT(commits, ElementsAre(true, false, true, true));
+    EXPECT_THAT(commits, ElementsAre(Written, Failed, Written, Written));
+}
+
+/// A program's files as its state holds them, which it writes all of to a folder made anew.
+struct Program {
+    explicit Program(const std::filesystem::path& saves) : folder(saves, isOwn) {
+        folder.setRemaker([this](std::string_view name) { folder.replace(name, state.at(std::string(name))); });
+        folder.setRemadeListener([this] {
+            for (const auto& file : state) folder.owe(file.first);
+        });
+        folder.setCommitListener([this](WritableFolder::Outcome outcome) { outcomes.push_back(outcome); });
+        for (const auto& [name, content] : state) folder.replace(name, content);
+        outcomes.clear();
+    }
+
+    /// Changes one file, as a step of play does.
+    void play(const std::string& name, std::string content) {
+        const WritableFolder::Change change(folder);
+        folder.replace(name, state[name] = std::move(content));
+    }
+
+    std::map<std::string, std::string> state{{"\\a.xml", "a, first"}, {"\\b.xml", "b, first"}, {"\\c.xml", "c"}};
+    WritableFolder folder;
+    std::vector<WritableFolder::Outcome> outcomes;
+};
+
+// The folder stops existing while the program plays: it is removed, or moved to another disk, which copies it and then
+// removes it. The next commit makes it again at the path, holds it as a start does, and writes every file there.
+TEST_F(WritableFolderTest, AFolderThatStopsExistingInPlayIsMadeAgainWithEveryFile) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    const fakes::TemporaryFolder another(disk.path());
+    ASSERT_FALSE(another.path().empty()) << "no other file system to move the folder to";
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"removed", "rm -r '" + saves.string() + "'"},
+        {"moved to another disk", "mv '" + saves.string() + "' '" + another.path().string() + "'"},
+    };
+    for (const auto& [what, command] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(saves);
+        std::optional<Program> program(std::in_place, saves);
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        ASSERT_FALSE(std::filesystem::exists(saves));
+
+        program->play("\\a.xml", "a, after");
+        EXPECT_THAT(program->outcomes, ElementsAre(WritableFolder::Outcome::Written));
+        EXPECT_THAT(disk.fileNames("saves"), ElementsAre(lockFile, "\\a.xml", "\\b.xml", "\\c.xml"));
+        for (const auto& [name, content] : program->state) EXPECT_EQ(disk.read("saves/" + name), content);
+
+        // It is held, its `.in-use` too, and play goes on in it.
+        Copy second([&](const Copy::Pause&) {
+            if (holdLockFileAsBefore(saves)) _exit(5);
+            try {
+                WritableFolder(saves, isOwn);
+            } catch (const Error& refused) {
+                if (std::string_view(refused.what()).starts_with("Another copy")) _exit(0);
+            }
+            _exit(4);
+        });
+        EXPECT_TRUE(second.endsWell()) << "another copy was let in";
+        program->play("\\b.xml", "b, after");
+        program.reset();
+        const WritableFolder again(saves, isOwn);
+        for (const auto& [name, content] :
+             std::map<std::string, std::string>{{"\\a.xml", "a, after"}, {"\\b.xml", "b, after"}, {"\\c.xml", "c"}}) {
+            EXPECT_EQ(again.read(name), content);
+        }
+    }
+    // What was moved holds what was there when it was moved.
+    std::ifstream moved(another.path() / "saves/\\a.xml");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), "a, first");
+}
+
+// The folder is removed, and something else comes to stand at its path: the folder that another copy started on, a
+// link or a file. None is taken or written to, for as long as it stands there, and each commit fails and says why,
+// after the other copy has ended too. Once the path is free again, the folder is made there.
+TEST_F(WritableFolderTest, WhatStandsWhereARemovedFolderWasIsLeftAlone) {
+    using enum WritableFolder::Outcome;
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::filesystem::path elsewhere = disk.path() / "elsewhere";
+    log.expectError("it was removed");
+    struct Case {
+        const char* what;
+        std::function<void()> put;
+        WritableFolder::Outcome outcome;
+    };
+    const std::vector<Case> cases{
+        {"a link to another folder", [&] { std::filesystem::create_directory_symlink(elsewhere, saves); }, Failed},
+        {"a file", [&] { disk.write("saves", "a file"); }, Failed},
+        {"an empty folder", [&] { std::filesystem::create_directory(saves); }, Failed},
+    };
+    const auto whatIsThere = [&] {
+        std::vector<std::string> there{std::filesystem::is_symlink(saves)     ? "link"
+                                       : std::filesystem::is_directory(saves) ? "folder"
+                                                                              : disk.read("saves")};
+        for (const std::string& name : disk.fileNames("elsewhere"))
+            there.push_back(name + ": " + disk.read("elsewhere/" + name));
+        if (std::filesystem::is_directory(saves) && !std::filesystem::is_symlink(saves)) {
+            for (const std::string& name : disk.fileNames("saves")) there.push_back("saves/" + name);
+        }
+        return there;
+    };
+    const auto expectLeftAlone = [&](Program& program, WritableFolder::Outcome outcome) {
+        const std::vector<std::string> before = whatIsThere();
+        for (const char* content : {"a, second", "a, third"}) {
+            program.play("\\a.xml", content);
+            EXPECT_EQ(program.outcomes.back(), outcome);
+        }
+        EXPECT_EQ(
+            std::ranges::count_if(
+                log.lines(), [](const std::string& line) { return line.find("it was removed") != std::string::npos; }),
+            2)
+            << "not said at each commit";
+        log.clear();
+        EXPECT_EQ(whatIsThere(), before);
+    };
+    const auto expectMadeOnceFree = [&](Program& program) {
+        std::filesystem::remove_all(saves);
+        program.play("\\c.xml", "c, last");
+        EXPECT_EQ(program.outcomes.back(), Written);
+        EXPECT_EQ(disk.read("saves/\\a.xml"), "a, third");
+        EXPECT_EQ(disk.read("saves/\\c.xml"), "c, last");
+    };
+
+    for (const Case& standing : cases) {
+        SCOPED_TRACE(standing.what);
+        for (const auto& path : {saves, elsewhere}) std::filesystem::remove_all(path);
+        std::filesystem::create_directory(elsewhere);
+        Program program(saves);
+        std::filesystem::remove_all(saves);
+        standing.put();
+        expectLeftAlone(program, standing.outcome);
+        expectMadeOnceFree(program);
+    }
+
+    // Another copy starts on the path, and plays there; it ends, and its folder is still its own.
+    SCOPED_TRACE("another copy's folder");
+    Program program(saves);
+    std::filesystem::remove_all(saves);
+    {
+        Copy other([&](const Copy::Pause& pause) {
+            WritableFolder theirs(saves, isOwn);
+            theirs.replace("\\a.xml", "theirs");
+            pause();
+        });
+        other.waitForPause();
+        expectLeftAlone(program, TakenByAnotherCopy);
+        other.goOn();
+        EXPECT_TRUE(other.endsWell());
+    }
+    expectLeftAlone(program, TakenByAnotherCopy);
+    EXPECT_EQ(disk.read("saves/\\a.xml"), "theirs");
+    expectMadeOnceFree(program);
+}
+
+// Whatever the remaker or the listener throws, in a commit asked for or in one at a change's end, fails only that
+// commit, and is logged: the change waits whole, and goes with the next.
+TEST_F(WritableFolderTest, AnythingThrownInACommitFailsItAndTheChangeGoesWithTheNext) {
+    log.expectError("Cannot write");
+    const std::vector<std::pair<const char*, std::function<void()>>> throws{
+        {"an error of the program's", [] { throw std::logic_error("out of order"); }},
+        {"what is no exception", [] { throw 7; }},
+    };
+    for (const auto& [what, fail] : throws) {
+        for (const bool isInTheRemaker : {true, false}) {
+            for (const bool isAtTheEnd : {false, true}) {
+                SCOPED_TRACE(testing::Message() << what << (isInTheRemaker ? " in the remaker" : " in the listener")
+                                                << (isAtTheEnd ? " at the end" : " asked for"));
+                const std::filesystem::path saves = disk.path() / "saves";
+                std::filesystem::remove_all(saves);
+                WritableFolder writer(saves, isOwn);
+                writer.replace(save, "old");
+                writer.replace(other, "old");
+                const auto remake = [&](std::string_view name) { writer.replace(name, "new"); };
+                writer.setRemaker([&](std::string_view name) { isInTheRemaker ? fail() : remake(name); });
+                if (!isInTheRemaker) writer.setCommitListener([&](WritableFolder::Outcome) { fail(); });
+                bool hasWorked = true;
+                {
+                    const WritableFolder::Change change(writer);
+                    writer.replace(save, "new");
+                    writer.owe(other);
+                    if (!isAtTheEnd) {
+                        EXPECT_NO_THROW(hasWorked = writer.commit());
+                    }
+                }
+                // An owed file that the remaker could not make holds the change back; a listener's failure does not.
+                if (!isAtTheEnd) {
+                    EXPECT_EQ(hasWorked, !isInTheRemaker);
+                }
+                EXPECT_EQ(disk.read("saves/" + std::string(save)), isInTheRemaker ? "old" : "new");
+                writer.setRemaker(remake);
+                EXPECT_TRUE(writer.commit());
+                EXPECT_EQ(disk.read("saves/" + std::string(save)), "new");
+                EXPECT_EQ(disk.read("saves/" + std::string(other)), "new");
+            }
+        }
+    }
+}
+
+TEST_F(WritableFolderTest, AFailureIsLoggedForTheSystemsReasonWhenTheHeapIsSpent) {
+    folder.replace(save, "old");
+    log.expectError("Input/output error");
+    {
+        fakes::SystemFaults faults(disk.path());
+        faults.failRenames(1);
+        faults.spendTheHeapOnExceptions();
+        EXPECT_FALSE(folder.replace(save, "new"));
+    }
+    EXPECT_FALSE(log.contains("Cannot allocate memory"));
+    EXPECT_EQ(disk.read(save), "old");
+    EXPECT_TRUE(folder.commit());
+    EXPECT_EQ(disk.read(save), "new");
+}
+
+// As root, the check runs as a user who may not write the lock file; a user may not write the file that root left.
+TEST_F(WritableFolderTest, ALockFileThatMayNotBeWrittenIsNamedAtTheStart) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    std::filesystem::create_directory(saves);
+    disk.write(std::string("saves/") + lockFile, "");
+    std::filesystem::permissions(saves / lockFile, std::filesystem::perms::owner_read);
+    for (const auto& path : {disk.path(), saves}) std::filesystem::permissions(path, std::filesystem::perms::all);
+    const std::string expected = "Cannot hold the lock " + (saves / lockFile).string() + ": Permission denied";
+    Copy start([&](const Copy::Pause&) {
+        constexpr uid_t nobody = 65534;
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(5);
+        try {
+            WritableFolder(saves, isOwn);
+        } catch (const Error& refused) {
+            if (refused.what() == expected) _exit(0);
+            std::fprintf(stderr, "The start said: %s\n", refused.what());
+        }
+        _exit(4);
+    });
+    EXPECT_TRUE(start.endsWell()) << "the start did not say: " << expected;
 }
 
 }  // namespace
