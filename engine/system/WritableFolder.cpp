@@ -48,6 +48,20 @@ void tellOfShortage(const fs::path& folder, std::string_view name = {}) noexcept
     tellOfFailure(folder, name, "memory ran out");
 }
 
+/// Calls `call`, and logs what it throws, if memory allows.
+template <class Call>
+void logThrown(const fs::path& folder, Call call) noexcept {
+    try {
+        call();
+    } catch (const std::bad_alloc&) {
+        tellOfShortage(folder);
+    } catch (const std::exception& thrown) {
+        tellOfFailure(folder, {}, thrown.what());
+    } catch (...) {
+        tellOfFailure(folder, {}, "what is no exception was thrown");
+    }
+}
+
 /// Why a commit that failed for that reason did.
 WritableFolder::Outcome outcomeOf(const std::system_error& failure) {
     const bool isFull = failure.code().category() == std::generic_category() &&
@@ -307,15 +321,7 @@ bool WritableFolder::commit() {
     const bool isMakingGood = std::exchange(hasNews, false) || !owed.empty();
     if (isCutShort) return false;
     std::optional<Outcome> outcome = Outcome::Failed;
-    try {
-        outcome = commitGathered();
-    } catch (const std::bad_alloc&) {
-        tellOfShortage(folder);
-    } catch (const std::exception& thrown) {
-        tellOfFailure(folder, {}, thrown.what());
-    } catch (...) {
-        tellOfFailure(folder, {}, "the commit was cut short");
-    }
+    logThrown(folder, [&] { outcome = commitGathered(); });
     if (outcome || isMakingGood) reportCommit(outcome.value_or(Outcome::Written));
     return outcome.value_or(Outcome::Written) == Outcome::Written;
 }
@@ -608,16 +614,7 @@ void WritableFolder::flushFolder() {
 }
 
 void WritableFolder::reportCommit(Outcome outcome) const {
-    if (!commitListener) return;
-    try {
-        commitListener(outcome);
-    } catch (const std::bad_alloc&) {
-        tellOfShortage(folder);
-    } catch (const std::exception& thrown) {
-        tellOfFailure(folder, {}, thrown.what());
-    } catch (...) {
-        tellOfFailure(folder, {}, "its listener was cut short");
-    }
+    if (commitListener) logThrown(folder, [&] { commitListener(outcome); });
 }
 
 }  // namespace engine

@@ -75,6 +75,20 @@ protected:
         return startAgain();
     }
 
+    /// Another copy of the game starts on the saves' path, enters a town of that balance, and ends.
+    void playInAnotherCopy(int gold) {
+        const pid_t second = fork();
+        if (second == 0) {
+            game.crash();
+            game.enterTown({.gold = gold});
+            game.quit();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(second, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+
     /// As the next start after a kill finds it.
     Purchase startAgain() {
         game.crash();
@@ -267,16 +281,7 @@ TEST_F(FailingDisk, AFolderMovedDuringPlayKeepsWhatIsPlayedInItAndTheNewOneIsAno
     std::filesystem::rename(saves, moved);
     std::filesystem::create_directory(saves);
 
-    const pid_t second = fork();
-    if (second == 0) {
-        game.crash();
-        game.enterTown({.gold = 7});
-        game.quit();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(second, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    playInAnotherCopy(7);
 
     game.tapButton(frames::placeButton);
     game.quit();
@@ -374,10 +379,7 @@ TEST_F(FailingDisk, AFolderThatStopsExistingInPlayIsMadeAgainWithTheWholeGame) {
     const std::filesystem::path saves = game.outside.saves.path();
     const fakes::TemporaryFolder another(saves);
     ASSERT_FALSE(another.path().empty()) << "no other file system to move the folder to";
-    const std::vector<std::pair<const char*, std::string>> cases{
-        {"removed", "rm -r '" + saves.string() + "'"},
-        {"moved to another disk", "mv '" + saves.string() + "' '" + another.path().string() + "'"},
-    };
+    const auto cases = fakes::waysToRemove(saves, another);
     for (const auto& [what, command] : cases) {
         SCOPED_TRACE(what);
         std::map<SaveKind, std::string> files;
@@ -404,16 +406,7 @@ TEST_F(FailingDisk, AFolderThatAnotherCopyMadeWhenItsOwnWasRemovedIsLeftToIt) {
     game.outside.log.allowError("Cannot write");
     Farmer(game).beginPlacing(coop);
     std::filesystem::remove_all(saves);
-    const pid_t second = fork();
-    if (second == 0) {
-        game.crash();
-        game.enterTown({.gold = 7});
-        game.quit();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(second, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    playInAnotherCopy(7);
     const std::string theirs = game.savedFile(SaveKind::Characters);
 
     game.tapButton(frames::placeButton);

@@ -56,6 +56,14 @@ void makeDevice(const std::filesystem::path& path) {
     if (mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) std::filesystem::create_symlink("/dev/zero", path);
 }
 
+std::vector<std::pair<const char*, std::string>> waysToRemove(const fs::path& folder,
+                                                              const TemporaryFolder& anotherDisk) {
+    return {
+        {"removed", fmt::format("rm -r '{}'", folder.string())},
+        {"moved to another disk", fmt::format("mv '{}' '{}'", folder.string(), anotherDisk.path().string())},
+    };
+}
+
 void TemporaryFolder::write(std::string_view name, std::string_view content) const {
     fs::create_directories((folder / name).parent_path());
     std::ofstream(folder / name, std::ios::binary) << content;

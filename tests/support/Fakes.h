@@ -52,6 +52,11 @@ private:
     std::filesystem::path folder;
 };
 
+/// Shell commands that make a folder stop existing, by name: removing it, and moving it to a folder on another disk,
+/// which copies it there and then removes it.
+std::vector<std::pair<const char*, std::string>> waysToRemove(const std::filesystem::path& folder,
+                                                              const TemporaryFolder& anotherDisk);
+
 struct SteppedClock final : engine::Clock {
     engine::UnixTime now() const override { return time; }
     /// A negative number sets the clock back.

@@ -840,10 +840,7 @@ TEST_F(WritableFolderTest, AFolderThatStopsExistingInPlayIsMadeAgainWithEveryFil
     const std::filesystem::path saves = disk.path() / "saves";
     const fakes::TemporaryFolder another(disk.path());
     ASSERT_FALSE(another.path().empty()) << "no other file system to move the folder to";
-    const std::vector<std::pair<const char*, std::string>> cases{
-        {"removed", "rm -r '" + saves.string() + "'"},
-        {"moved to another disk", "mv '" + saves.string() + "' '" + another.path().string() + "'"},
-    };
+    const auto cases = fakes::waysToRemove(saves, another);
     for (const auto& [what, command] : cases) {
         SCOPED_TRACE(what);
         std::filesystem::remove_all(saves);
