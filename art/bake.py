@@ -21,7 +21,7 @@ from baker import font, raster, registry, sheet
 from baker.atlas import Atlas
 from baker.cache import ART_FOLDER, Cache, digest, module_digest
 from baker.registry import HAND_WRITTEN, Disagreement
-from kit.fonts import BITMAP_FONTS, TEXT_BOX_FONT
+from kit.fonts import BITMAP_FONTS, TEXT_BOX_FONT, TYPEFACE_NOTICE
 from kit.sheets import COMMON_PAGE
 
 
@@ -57,7 +57,7 @@ def bake_page(page, rendered, cache):
 
 def cut(bitmap_font, cache):
     """The font's glyphs, by character. Cutting them takes longer than all the rest of a page."""
-    key = (bitmap_font, digest(Path(font.typeface_file()).read_bytes()))
+    key = (bitmap_font, digest(font.typeface()))
     return pickle.loads(cache.get(key, lambda: pickle.dumps(bitmap_font.cut())))
 
 
@@ -70,7 +70,7 @@ def baker_version(cache):
 
 
 def page_job(page, pictures, cache):
-    typeface = [Path(font.typeface_file()).read_bytes()] if fonts_on(page) else []
+    typeface = [font.typeface()] if fonts_on(page) else []
     outputs = [page.file, *dict.fromkeys(picture.sheet.file for picture in pictures)]
     outputs += [each.file for each in fonts_on(page)]
     recipe = digest(baker_version(cache), page, pictures, fonts_on(page), *typeface)
@@ -83,8 +83,7 @@ def file_job(name, make, cache):
     return Job([name], digest(baker_version(cache), key), lambda _: {name: cache.get(key, make)})
 
 
-def copy_job(name, source):
-    content = source.read_bytes()
+def copy_job(name, content):
     return Job([name], digest(content), lambda _: {name: content})
 
 
@@ -92,8 +91,8 @@ def jobs(cache):
     """Everything that a bake makes."""
     registry.import_sources()
     copied = [path for path in sorted(HAND_WRITTEN.rglob("*")) if path.is_file()]
-    found = [copy_job(path.relative_to(HAND_WRITTEN).as_posix(), path) for path in copied]
-    found.append(copy_job(TEXT_BOX_FONT, Path(font.typeface_file())))
+    found = [copy_job(path.relative_to(HAND_WRITTEN).as_posix(), path.read_bytes()) for path in copied]
+    found += [copy_job(TEXT_BOX_FONT, font.typeface()), copy_job(TYPEFACE_NOTICE, font.notice())]
     found += [file_job(name, make, cache) for name, make in registry.files.items()]
     pages = defaultdict(list)
     for picture in registry.pictures.values():

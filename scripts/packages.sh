@@ -8,7 +8,7 @@ for_playing=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libgl1 libegl1 libgl1-mesa-dri
     libbox2d-dev libfmt-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev ca-certificates
     # The asset baker's
-    python3 python3-pil python3-numpy librsvg2-bin fontconfig fonts-quicksand vorbis-tools lame
+    python3 python3-pil python3-numpy python3-fonttools librsvg2-bin fontconfig fonts-quicksand vorbis-tools lame
 )
 for_testing=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xdotool)
 

@@ -1,10 +1,17 @@
-"""Cuts bitmap fonts from the game's typeface: white letters with a dark outline."""
+"""The game's typeface, a changed copy of the system's Quicksand Bold, and the bitmap fonts cut from it: white letters
+with a dark outline."""
 
+import io
+import itertools
+import statistics
 import subprocess
+import textwrap
 import unicodedata
 from dataclasses import dataclass
 from functools import cache
+from pathlib import Path
 
+from fontTools.ttLib import TTFont
 from PIL import Image, ImageDraw, ImageFont
 
 from baker import raster
@@ -18,6 +25,11 @@ CHARACTERS = sorted(set(map(chr, range(32, 127))) | set(VIETNAMESE + VIETNAMESE.
 OUTLINE_COLOUR = (46, 26, 14)
 OVERSAMPLING = 4
 
+# The font's own copyright names "Quicksand" as a Reserved Font Name, which a changed copy may not bear.
+FAMILY = "Velkandrum Rounded"
+LICENCE_FILE = Path("/usr/share/doc/fonts-quicksand/copyright")
+FIGURES = "0123456789"
+
 
 @cache
 def typeface_file():
@@ -26,6 +38,89 @@ def typeface_file():
     if not files:
         raise ValueError("the typeface Quicksand Bold is not installed")
     return files[0]
+
+
+@cache
+def typeface():
+    """The bytes of the typeface that the game ships and cuts its bitmap fonts from. Quicksand's four has far wider
+    sides than its other figures, and so stands apart from its neighbours: here they are narrowed, evenly, until the
+    four is as far from the next figure as the median figure is. No other glyph changes, and every other glyph keeps
+    its bytes."""
+    font = TTFont(typeface_file(), recalcBBoxes=False, recalcTimestamp=False)
+    names = font["name"]
+    original = _full_name(font)
+    _narrow_four(font, four_narrowing())
+    for record in names.names:
+        if record.nameID in (1, 3, 4, 6, 16, 17, 18, 21):
+            family = FAMILY.replace(" ", "") if record.nameID in (3, 6) else FAMILY
+            record.string = record.toUnicode().replace("Quicksand", family)
+    names.setName(f"A changed copy of {original}; see the notice that comes with it.", 10, 3, 1, 0x409)
+    saved = io.BytesIO()
+    font.save(saved)
+    return saved.getvalue()
+
+
+@cache
+def four_narrowing():
+    """By how many font units each side of the four is narrowed. Measured on a copy of its own, since a glyph that is
+    read is packed anew when saved."""
+    font = TTFont(typeface_file())
+
+    def gap(figure):
+        """From the figure's ink to the ink of the same figure after it. The typeface kerns no figure with another."""
+        glyph = font.getBestCmap()[ord(figure)]
+        outline = font["glyf"][glyph]
+        return font["hmtx"][glyph][0] - (outline.xMax - outline.xMin)
+
+    return max(round((gap("4") - statistics.median(map(gap, FIGURES))) / 2), 0)
+
+
+def _narrow_four(font, units):
+    four = font.getBestCmap()[ord("4")]
+    glyphs = font["glyf"]
+    # Read as they are stored, so that they keep their bytes.
+    if users := [name for name, glyph in glyphs.glyphs.items() if four in glyph.getComponentNames(glyphs)]:
+        raise ValueError(f"the four would move in {', '.join(users)}, which are made of it")
+    outline = glyphs[four]
+    outline.coordinates.translate((-units, 0))
+    outline.recalcBounds(glyphs)
+    advance, left = font["hmtx"][four]
+    font["hmtx"][four] = (advance - 2 * units, left - units)
+
+
+def _full_name(font):
+    return f"{font['name'].getDebugName(4)}, {font['name'].getDebugName(5).lower()}"
+
+
+@cache
+def notice():
+    """The typeface's copyright notice and licence, which must come with every copy, and what was changed."""
+    original = TTFont(typeface_file())
+    names = original["name"]
+    lines = LICENCE_FILE.read_text().splitlines()
+    licence = itertools.takewhile(lambda line: line.startswith(" "), lines[lines.index("License: OFL-1.1") + 1 :])
+    return "\n".join(
+        [
+            "The typeface beside this file, and the game's bitmap fonts, which are cut from it, are a changed copy of",
+            f"{_full_name(original)}, from Debian's package fonts-quicksand.",
+            "",
+            names.getDebugName(0),
+            "",
+            *textwrap.wrap(
+                f"What was changed: each side of the figure four is narrower by {four_narrowing()} units of"
+                f" {original['head'].unitsPerEm}, so that the four stands as far from the next figure as the other"
+                f" figures do. The family is called {FAMILY}, as the Reserved Font Name may not name a changed copy.",
+                width=100,
+            ),
+            "",
+            f"This Font Software is licensed under the SIL Open Font License, Version 1.1 ({names.getDebugName(14)}):",
+            "",
+            "SIL OPEN FONT LICENSE Version 1.1 - 26 February 2007",
+            "",
+            *("" if line == " ." else line[1:] for line in licence),
+            "",
+        ]
+    ).encode()
 
 
 @dataclass(frozen=True)
@@ -49,7 +144,7 @@ class BitmapFont:
 
     def cut(self):
         scale = self.density * OVERSAMPLING
-        face = ImageFont.truetype(typeface_file(), round(self.size * scale))
+        face = ImageFont.truetype(io.BytesIO(typeface()), round(self.size * scale))
         return {character: self._glyph(face, character, scale) for character in CHARACTERS}
 
     def _glyph(self, face, character, scale):
@@ -66,7 +161,7 @@ class BitmapFont:
 
     def describe(self, glyphs, atlas):
         lines = [
-            f'info face="Quicksand" size={round(self.size * self.density)} density={self.density}',
+            f'info face="{FAMILY}" size={round(self.size * self.density)} density={self.density}',
             f"common lineHeight={round(self.line_height * self.density)} base={round(self.baseline * self.density)}"
             f" scaleW={atlas.width} scaleH={atlas.height} pages=1",
             f'page id=0 file="{page_as_seen_from(self.file, atlas.page)}"',

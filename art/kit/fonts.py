@@ -9,3 +9,5 @@ BITMAP_FONTS = [
 
 # The text boxes ask for their outline font by this name.
 TEXT_BOX_FONT = "fonts/arial.ttf"
+# The typeface's copyright notice and licence, which come with it.
+TYPEFACE_NOTICE = "fonts/OFL.txt"

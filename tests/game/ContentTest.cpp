@@ -1,10 +1,16 @@
 // The tables against the baked pictures and fonts.
 
+#include <algorithm>
+#include <map>
+
+#include <fmt/format.h>
+
 #include "core/state/BuildingKind.h"
 #include "core/widgets/Pictures.h"
 #include "engine/app/Engine.h"
 #include "engine/base/Utf8.h"
 #include "engine/graphics/BitmapFont.h"
+#include "engine/graphics/OutlineFont.h"
 #include "tests/support/Game.h"
 
 namespace velkandrum {
@@ -39,6 +45,79 @@ std::string everyWord(const PlayerClass& player) {
     for (const auto& achievement : player.archis) words += achievement->name;
     for (const auto& kind : player.houses) words += kind->name + kind->des;
     return words;
+}
+
+/// How far each figure's ink stands from the ink of the same figure after it, as in "44", in ems.
+using Gaps = std::map<char, double>;
+
+constexpr std::string_view figures = "0123456789";
+
+/// As the labels lay them out. A letter's box holds its outline, and one clear pixel on each side of that, which is
+/// the same for every figure.
+Gaps gapsIn(const engine::BitmapFont& font, float em) {
+    Gaps gaps;
+    for (const char figure : figures) {
+        const auto letters = font.layOut(std::string(2, figure)).letters;
+        gaps[figure] = (letters.at(1).rect.left() - letters.at(0).rect.right()) / em;
+    }
+    return gaps;
+}
+
+/// From the first column that shows anything to the last.
+int inkWidth(const engine::Image& line) {
+    int first = line.width;
+    int last = -1;
+    for (int row = 0; row < line.height; ++row) {
+        for (int column = 0; column < line.width; ++column) {
+            if (line.at(column, row).alpha == 0) continue;
+            first = std::min(first, column);
+            last = std::max(last, column);
+        }
+    }
+    return last - first + 1;
+}
+
+/// As the text boxes draw them, kerning and all.
+Gaps gapsIn(engine::OutlineFont& font, int em) {
+    Gaps gaps;
+    for (const char figure : figures) {
+        const int one = inkWidth(font.render(std::string(1, figure), em));
+        const int two = inkWidth(font.render(std::string(2, figure), em));
+        gaps[figure] = static_cast<double>(two - 2 * one) / em;
+    }
+    return gaps;
+}
+
+double median(const Gaps& gaps) {
+    std::vector<double> sorted;
+    for (const auto& [figure, gap] : gaps) sorted.push_back(gap);
+    std::ranges::sort(sorted);
+    return (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]) / 2;
+}
+
+std::string inPercent(const Gaps& gaps) {
+    std::string shown;
+    for (const auto& [figure, gap] : gaps) shown += fmt::format(" {}: {:.1f}%", figure, 100 * gap);
+    return shown;
+}
+
+TEST_F(Content, EveryFigureStandsAsFarFromTheNextAsTheOthersDoInEveryFont) {
+    // Within a twentieth of an em of the median figure, so that "4471" does not read as "4 471".
+    game.launch();
+    std::map<std::string, Gaps> fonts;
+    // At the sizes that art/kit/fonts.py cuts them at.
+    for (const auto& [file, em] : {std::pair{"font_inapp_button.fnt", 20.0F}, {"fnt_font_white_33.fnt", 30.0F}}) {
+        fonts[file] = gapsIn(*game.engine().font(file), em);
+    }
+    engine::OutlineFont typeface(game.outside.assets, "arial");
+    fonts["fonts/arial.ttf"] = gapsIn(typeface, 200);
+
+    for (const auto& [file, gaps] : fonts) {
+        for (const auto& [figure, gap] : gaps) {
+            EXPECT_LE(std::abs(gap - median(gaps)), 0.05 + 1e-6)
+                << file << ": the " << figure << " stands apart. In % of the em:" << inPercent(gaps);
+        }
+    }
 }
 
 TEST_F(Content, EveryRecordHasItsPictures) {
