@@ -790,6 +790,33 @@ TEST_F(WritableFolderTest, MemoryThatRunsOutInACommitFailsItAndTheChangeGoesWith
     }
 }
 
+// Memory runs out at each allocation of a read in turn: the read fails for it, and leaves no descriptor open.
+TEST_F(WritableFolderTest, MemoryThatRunsOutInAReadLeavesNoDescriptorOpen) {
+    // As long as the game's own, too long to be kept without an allocation.
+    const std::string save = "\\velkandrum5house_1.xml";
+    const std::string saved(100, 's');
+    folder.replace(save, saved);
+    const long descriptors = openDescriptors();
+    bool isRefused = true;
+    std::size_t point = 0;
+    for (; isRefused; ++point) {
+        SCOPED_TRACE(testing::Message() << "allocation " << point);
+        std::optional<std::string> read;
+        {
+            fakes::SystemFaults memory(disk.path());
+            memory.refuseAllocation(point);
+            try {
+                read = folder.read(save);
+            } catch (const std::bad_alloc&) {
+            }
+            isRefused = memory.hasRefusedAllocation();
+        }
+        EXPECT_EQ(read, isRefused ? std::nullopt : std::optional(saved));
+        EXPECT_EQ(openDescriptors(), descriptors) << "a descriptor was left open";
+    }
+    EXPECT_GT(point, 2U) << "the read hardly allocates";  // the name, its path and the buffer
+}
+
 TEST_F(WritableFolderTest, ACommitThatMakesGoodAnOwedFileReportsThatItWorked) {
     using enum WritableFolder::Outcome;
     std::vector<WritableFolder::Outcome> commits;
