@@ -399,8 +399,8 @@ TEST_F(FailingDisk, AFolderThatStopsExistingInPlayIsMadeAgainWithTheWholeGame) {
     }
 }
 
-// The folder is removed, and another copy of the game starts on the path and ends: its folder is left to it, the
-// player is told why the game cannot save, once, and a restart finds the other copy's town.
+// The folder is removed, and another copy of the game starts on the path and ends: its folder is left to it, and the
+// player is told why the game cannot save, once. Once the path is free, the game saves there again.
 TEST_F(FailingDisk, AFolderThatAnotherCopyMadeWhenItsOwnWasRemovedIsLeftToIt) {
     const std::filesystem::path saves = game.outside.saves.path();
     game.outside.log.allowError("Cannot write");
@@ -414,9 +414,13 @@ TEST_F(FailingDisk, AFolderThatAnotherCopyMadeWhenItsOwnWasRemovedIsLeftToIt) {
     game.wait(5);
     game.pressBack();
     EXPECT_FALSE(game.shows(Text::SavesTakenByAnotherCopy)) << "told twice";
-    game.quit();
     EXPECT_EQ(game.savedFile(SaveKind::Characters), theirs);
     EXPECT_EQ(game.saved(SaveKind::Characters, "gold"), "7");
+
+    // The player puts the other copy's folder away: the path is free, and the game as it is played reaches it.
+    std::filesystem::remove_all(saves);
+    game.quit();
+    EXPECT_EQ(startAgain(), after);
 }
 
 // Each way for a save to fail is told in its own words: only a full disk, or a full share of it, asks for room.
@@ -451,6 +455,9 @@ TEST_F(FailingDisk, TheNoticeOfAFailedSaveSaysWhatTheFailureWas) {
         game.root().saveTown();
         EXPECT_EQ(game.saved(SaveKind::Characters, "gold"), std::to_string(gold));
     }
+    game.quit();
+    startAgain();
+    EXPECT_EQ(game.character().gold, gold);
 }
 
 }  // namespace

@@ -947,28 +947,32 @@ TEST_F(WritableFolderTest, WhatStandsWhereARemovedFolderWasIsLeftAlone) {
         log.clear();
         EXPECT_EQ(whatIsThere(), before);
     };
-    const auto expectMadeOnceFree = [&](Program& program) {
+    // Played on, ended, and started again.
+    const auto expectMadeOnceFree = [&](std::optional<Program>& program) {
         std::filesystem::remove_all(saves);
-        program.play("\\c.xml", "c, last");
-        EXPECT_EQ(program.outcomes.back(), Written);
-        EXPECT_EQ(disk.read("saves/\\a.xml"), "a, third");
-        EXPECT_EQ(disk.read("saves/\\c.xml"), "c, last");
+        program->play("\\c.xml", "c, last");
+        EXPECT_EQ(program->outcomes.back(), Written);
+        program.reset();
+        const WritableFolder again(saves, isOwn);
+        EXPECT_EQ(again.read("\\a.xml"), "a, third");
+        EXPECT_EQ(again.read("\\b.xml"), "b, first");
+        EXPECT_EQ(again.read("\\c.xml"), "c, last");
     };
 
     for (const Case& standing : cases) {
         SCOPED_TRACE(standing.what);
         for (const auto& path : {saves, elsewhere}) std::filesystem::remove_all(path);
         std::filesystem::create_directory(elsewhere);
-        Program program(saves);
+        std::optional<Program> program(std::in_place, saves);
         std::filesystem::remove_all(saves);
         standing.put();
-        expectLeftAlone(program, standing.outcome);
+        expectLeftAlone(*program, standing.outcome);
         expectMadeOnceFree(program);
     }
 
     // Another copy starts on the path, and plays there; it ends, and its folder is still its own.
     SCOPED_TRACE("another copy's folder");
-    Program program(saves);
+    std::optional<Program> program(std::in_place, saves);
     std::filesystem::remove_all(saves);
     {
         Copy other([&](const Copy::Pause& pause) {
@@ -977,11 +981,11 @@ TEST_F(WritableFolderTest, WhatStandsWhereARemovedFolderWasIsLeftAlone) {
             pause();
         });
         other.waitForPause();
-        expectLeftAlone(program, TakenByAnotherCopy);
+        expectLeftAlone(*program, TakenByAnotherCopy);
         other.goOn();
         EXPECT_TRUE(other.endsWell());
     }
-    expectLeftAlone(program, TakenByAnotherCopy);
+    expectLeftAlone(*program, TakenByAnotherCopy);
     EXPECT_EQ(disk.read("saves/\\a.xml"), "theirs");
     expectMadeOnceFree(program);
 }
@@ -1065,6 +1069,12 @@ TEST_F(WritableFolderTest, ALockFileThatMayNotBeWrittenIsNamedAtTheStart) {
         _exit(4);
     });
     EXPECT_TRUE(start.endsWell()) << "the start did not say: " << expected;
+
+    // Once the lock may be written again, the game starts, saves, and finds its save at the next start.
+    std::filesystem::permissions(saves / lockFile,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(WritableFolder(saves, isOwn).replace(save, "saved"));
+    EXPECT_EQ(WritableFolder(saves, isOwn).read(save), "saved");
 }
 
 }  // namespace
