@@ -38,7 +38,7 @@ void GameControl::init() {
     setScale(pointScaleX, pointScaleY);
     world.folder.setCommitListener([this](engine::WritableFolder::Outcome outcome) { tellOfSaving(outcome); });
     world.folder.setRemaker([this](std::string_view name) { files.remake(name); });
-    world.folder.setRemadeListener([this] { files.oweAll(); });
+    world.folder.setWholeLister([this] { return files.names(); });
     addModel(Model::Loading, 0);
 }
 
@@ -48,7 +48,7 @@ void GameControl::onRemoved() {
     log::debug("1");
     saveTown();
     world.folder.setRemaker({});
-    world.folder.setRemadeListener({});
+    world.folder.setWholeLister({});
     logMarks({"2", "2a", "2b", "3"});
     engine::frameCache().clear();
     world.audio.shutDown();
@@ -61,20 +61,21 @@ void GameControl::saveTown() {
     folder.commit();
 }
 
-// Once for each run of failures: the player cannot mend a full disk at once, and is not to be nagged.
+// Once for each run of failures, and again when its notice would change: the player cannot mend a full disk at once,
+// and is not to be nagged, but is to learn what would mend it.
 void GameControl::tellOfSaving(engine::WritableFolder::Outcome outcome) {
     using Outcome = engine::WritableFolder::Outcome;
-    const bool hasWorked = outcome == Outcome::Written;
-    const std::string& notice = getText(outcome == Outcome::OutOfRoom            ? Text::FreeSpaceToSave
-                                        : outcome == Outcome::TakenByAnotherCopy ? Text::SavesTakenByAnotherCopy
-                                                                                 : Text::ProgressNotSaved);
-    if (hasWorked || notice.empty()) {
-        hasToldOfFailure = hasToldOfFailure && !hasWorked;
+    if (outcome == Outcome::Written) {
+        toldFailure.reset();
         return;
     }
-    if (hasToldOfFailure) return;
-    openMessage(notice);  // A notice that memory could not be found for is told at the next failure.
-    hasToldOfFailure = true;
+    const Text notice = outcome == Outcome::OutOfRoom            ? Text::FreeSpaceToSave
+                        : outcome == Outcome::TakenByAnotherCopy ? Text::SavesTakenByAnotherCopy
+                                                                 : Text::ProgressNotSaved;
+    const std::string& text = getText(notice);
+    if (notice == toldFailure || text.empty()) return;
+    openMessage(text);  // A notice that memory could not be found for is told at the next failure.
+    toldFailure = notice;
 }
 
 // Screens

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/GameLayer.h"
 #include "core/state/PlayerClass.h"
@@ -95,7 +96,8 @@ private:
     float pointScaleX = 1;
     float pointScaleY = 1;
     std::vector<std::function<void()>> waitingTasks;
-    bool hasToldOfFailure = false;
+    /// The notice of the failures since the last save that worked, once told.
+    std::optional<Text> toldFailure;
 };
 
 }  // namespace velkandrum

@@ -41,11 +41,21 @@ void File::refuse(Refusal refusal) {
     throw std::system_error(static_cast<int>(refusal), refusals());
 }
 
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+        if (value >= 0) close(value);
+        value = std::exchange(other.value, -1);
+    }
+    return *this;
+}
+
+Descriptor::~Descriptor() {
+    if (value >= 0) close(value);
+}
+
 File::File(int descriptor, std::filesystem::path path) : descriptor(descriptor), path(std::move(path)) {}
 
-File::~File() {
-    close(descriptor);
-}
+File::~File() = default;
 
 // Each path is made before its file is opened: memory that runs out for it then leaves no descriptor open.
 
@@ -83,7 +93,7 @@ File File::createUniqueIn(int folder, std::string_view stem) {
 
 std::string File::readAll() const {
     struct stat status {};
-    checkedCall([&] { return fstat(descriptor, &status); });
+    checkedCall([&] { return fstat(descriptor.get(), &status); });
     if (!S_ISREG(status.st_mode)) refuse(Refusal::NotRegular);
     const auto size = static_cast<std::size_t>(status.st_size);
     if (size > maxReadBytes) refuse(Refusal::TooLarge);
@@ -92,7 +102,7 @@ std::string File::readAll() const {
     std::string content(size + 1, '\0');
     std::size_t length = 0;
     while (const auto count =
-               checkedCall([&] { return read(descriptor, &content[length], content.size() - length); })) {
+               checkedCall([&] { return read(descriptor.get(), &content[length], content.size() - length); })) {
         length += static_cast<std::size_t>(count);
         if (length > maxReadBytes) refuse(Refusal::TooLarge);
         if (length == content.size()) content.resize(std::min(2 * length, maxReadBytes + 1));
@@ -103,13 +113,13 @@ std::string File::readAll() const {
 
 void File::write(std::string_view content) const {
     while (!content.empty()) {
-        const auto count = checkedCall([&] { return ::write(descriptor, content.data(), content.size()); });
+        const auto count = checkedCall([&] { return ::write(descriptor.get(), content.data(), content.size()); });
         content.remove_prefix(static_cast<std::size_t>(count));
     }
 }
 
 void File::flush() const {
-    checkedCall([&] { return fsync(descriptor); });
+    checkedCall([&] { return fsync(descriptor.get()); });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 
@@ -27,6 +28,24 @@ auto checkedCall(Call call) {
         if (const int reason = errno; reason != EINTR) throwSystemError(reason);
     }
 }
+
+/// A descriptor of an open file or folder, closed when this goes.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int value) : value(value) {}
+    Descriptor(Descriptor&& other) noexcept : value(std::exchange(other.value, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor();
+
+    int get() const { return value; }
+    bool isOpen() const { return value >= 0; }
+
+private:
+    int value = -1;
+};
 
 /// An open file or folder. Every failure is a `std::system_error` that carries the system's reason, or one of
 /// `File::refusals()` for a file that is there but is none to read.
@@ -67,7 +86,7 @@ public:
 private:
     File(int descriptor, std::filesystem::path path);
 
-    int descriptor;
+    Descriptor descriptor;
     std::filesystem::path path;
 };
 

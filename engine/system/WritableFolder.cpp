@@ -1,8 +1,10 @@
 #include "engine/system/WritableFolder.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,7 +42,7 @@ constexpr std::string_view journalEnd = "end";
 /// Logs, if memory allows, why the file of that name, or the folder, could not be written.
 void tellOfFailure(const fs::path& folder, std::string_view name, std::string_view reason) noexcept {
     try {
-        log::error("Cannot write %s: %s", (folder / name).string(), reason);
+        log::error("Cannot write %s: %s", (name.empty() ? folder : folder / name).string(), reason);
     } catch (...) {
     }
 }
@@ -58,15 +61,42 @@ void logThrown(const fs::path& folder, Call call) noexcept {
     } catch (const std::exception& thrown) {
         tellOfFailure(folder, {}, thrown.what());
     } catch (...) {
-        tellOfFailure(folder, {}, "what is no exception was thrown");
+        tellOfFailure(folder, {}, "something other than an exception was thrown");
     }
 }
 
 /// Why a commit that failed for that reason did.
 WritableFolder::Outcome outcomeOf(const std::system_error& failure) {
-    const bool isFull = failure.code().category() == std::generic_category() &&
-                        (failure.code().value() == ENOSPC || failure.code().value() == EDQUOT);
+    const std::error_condition reason = failure.code().default_error_condition();
+    const bool isFull =
+        reason.category() == std::generic_category() && (reason.value() == ENOSPC || reason.value() == EDQUOT);
     return isFull ? WritableFolder::Outcome::OutOfRoom : WritableFolder::Outcome::Failed;
+}
+
+/// Sixteen bytes drawn at random, in hexadecimal, and the end of a line.
+std::string drawMark() {
+    std::array<unsigned char, 16> drawn{};
+    checkedCall([&] { return getrandom(drawn.data(), drawn.size(), 0); });
+    std::string mark;
+    for (const unsigned char byte : drawn) mark += fmt::format("{:02x}", byte);
+    return mark + '\n';
+}
+
+/// The folder at the path, opened and never through a link.
+Descriptor openFolderAt(const fs::path& path) {
+    return Descriptor(
+        checkedCall([&] { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); }));
+}
+
+/// `.in-use` in the folder, made when it is missing and never opened through a link; `flags` are added to `openat`'s.
+Descriptor openLockFileIn(int folder, int flags = 0) {
+    Descriptor lockFile(checkedCall([&] {
+        return ::openat(folder, lockName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | flags, 0644);
+    }));
+    struct stat status {};
+    checkedCall([&] { return fstat(lockFile.get(), &status); });
+    if (!S_ISREG(status.st_mode)) File::refuse(File::Refusal::NotRegular);
+    return lockFile;
 }
 
 /// Far more than the journal of a change of every file.
@@ -112,6 +142,32 @@ std::chrono::system_clock::time_point lastWrittenIn(const struct stat& status) {
     const auto since = std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
     return std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
+}
+
+using Listing = std::unique_ptr<DIR, int (*)(DIR*)>;
+
+/// The entries of a folder that is held open, to be read with `readdir`.
+Listing listingOf(int folder) {
+    const int listing = checkedCall([&] { return ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    Listing entries(fdopendir(listing), closedir);
+    if (!entries) {
+        const int reason = errno;
+        close(listing);
+        throwSystemError(reason);
+    }
+    return entries;
+}
+
+/// Whether the folder holds no entry, or only one of that name.
+bool holdsNothingBut(int folder, std::string_view name) {
+    const Listing entries = listingOf(folder);
+    errno = 0;
+    while (const dirent* entry = readdir(entries.get())) {
+        const std::string_view found = entry->d_name;
+        if (found != "." && found != ".." && found != name) return false;
+    }
+    if (errno != 0) throwLastSystemError();
+    return true;
 }
 
 }  // namespace
@@ -164,59 +220,54 @@ WritableFolder::WritableFolder(fs::path folder, OwnFiles isOwnFile)
     : folder(std::move(folder)), isOwnFile(std::move(isOwnFile)) {
     if (!this->isOwnFile) throw std::invalid_argument("A writable folder needs to know the program's own files");
     try {
+        mark = drawMark();
         fs::create_directories(this->folder);
-        lock();
-        File::createUniqueIn(heldFolder, temporaryPrefix);  // Only writing proves that writing works.
+        // The folder is held first, so that only its holder ever touches `.in-use`.
+        held.folder =
+            Descriptor(checkedCall([&] { return ::open(this->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+        holdOrRefuse(held.folder.get());
+        holdLockFile();
+        File::createUniqueIn(held.folder.get(), temporaryPrefix);  // Only writing proves that writing works.
         carryThroughJournal();
         removeTemporaries();
     } catch (const std::system_error& failure) {
-        letGo();
         fail("write to the folder", this->folder, failure);
-    } catch (...) {
-        letGo();
-        throw;
     }
 }
 
-WritableFolder::~WritableFolder() {
-    letGo();
-}
+WritableFolder::~WritableFolder() = default;
 
-void WritableFolder::letGo() {
-    for (int* held : {&heldLockFile, &heldFolder}) {
-        if (*held >= 0) close(std::exchange(*held, -1));
-    }
-}
-
-// The folder is held first, so that only its holder ever touches `.in-use`. Neither lock can be removed, replaced or
-// stood in for by what is done to the entries of the folder, and the system lets go of both when the program ends,
-// however it ends.
-void WritableFolder::lock() {
-    heldFolder = checkedCall([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-    hold(heldFolder);
-    holdLockFile();
-}
-
+// Neither lock can be removed, replaced or stood in for by what is done to the entries of the folder, and the system
+// lets go of both when the program ends, however it ends.
 void WritableFolder::holdLockFile() {
     if (const fs::file_type type = typeOf(lockName); type != fs::file_type::not_found && type != fs::file_type::regular)
         log::warning("The lock %s is not a regular file: it is kept as %s", pathOf(lockName).string(),
                      moveAside(lockName));
     try {
-        heldLockFile = checkedCall([&] {
-            return ::openat(heldFolder, lockName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-        });
+        held.lockFile = openLockFileIn(held.folder.get());
     } catch (const std::system_error& failure) {
         fail("hold the lock", pathOf(lockName), failure);
     }
-    struct stat status {};
-    checkedCall([&] { return fstat(heldLockFile, &status); });
-    if (!S_ISREG(status.st_mode)) {
-        throw Error(fmt::format("Cannot hold the lock {}: it is not a regular file", pathOf(lockName).string()));
-    }
-    hold(heldLockFile);
+    holdOrRefuse(held.lockFile.get());
+    writeMark(held.lockFile.get());
 }
 
-void WritableFolder::hold(int descriptor) const {
+// A mark that cannot be written only keeps the folder from being known as this run's own once it has been put back.
+void WritableFolder::writeMark(int lockFile) const {
+    if (::pwrite(lockFile, mark.data(), mark.size(), 0) == static_cast<ssize_t>(mark.size()) &&
+        ::ftruncate(lockFile, static_cast<off_t>(mark.size())) == 0)
+        return;
+    const std::error_code reason(errno, std::generic_category());
+    log::warning("Cannot mark the lock %s as this run's: %s", pathOf(lockName).string(), reason.message());
+}
+
+bool WritableFolder::holdsMark(int lockFile) const {
+    std::array<char, 64> content{};
+    const ssize_t length = checkedCall([&] { return ::pread(lockFile, content.data(), content.size(), 0); });
+    return std::string_view(content.data(), static_cast<std::size_t>(length)) == mark;
+}
+
+void WritableFolder::holdOrRefuse(int descriptor) const {
     if (!tryToHold(descriptor))
         throw Error(fmt::format("Another copy of the game is using the saves in {}", folder.string()));
 }
@@ -233,19 +284,13 @@ fs::path WritableFolder::pathOf(std::string_view name) const {
 }
 
 fs::file_type WritableFolder::typeOf(const std::string& name) const {
-    const std::optional<struct stat> status = statusIn(heldFolder, name, AT_SYMLINK_NOFOLLOW);
+    const std::optional<struct stat> status = statusIn(held.folder.get(), name, AT_SYMLINK_NOFOLLOW);
     return status ? typeIn(*status) : fs::file_type::not_found;
 }
 
 std::vector<WritableFolder::Entry> WritableFolder::list() const {
     try {
-        const int listing = checkedCall([&] { return ::openat(heldFolder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-        const std::unique_ptr<DIR, int (*)(DIR*)> entries(fdopendir(listing), closedir);
-        if (!entries) {
-            const int reason = errno;
-            close(listing);
-            throwSystemError(reason);
-        }
+        const Listing entries = listingOf(held.folder.get());
         std::vector<Entry> listed;
         errno = 0;
         while (const dirent* entry = readdir(entries.get())) {
@@ -253,7 +298,7 @@ std::vector<WritableFolder::Entry> WritableFolder::list() const {
             if (name == "." || name == "..") continue;
             std::string named(name);
             struct stat status {};
-            const bool isThere = fstatat(heldFolder, named.c_str(), &status, 0) == 0;
+            const bool isThere = fstatat(held.folder.get(), named.c_str(), &status, 0) == 0;
             listed.push_back(
                 {std::move(named), isThere ? lastWrittenIn(status) : std::chrono::system_clock::time_point{}});
             errno = 0;
@@ -268,7 +313,7 @@ std::vector<WritableFolder::Entry> WritableFolder::list() const {
 bool WritableFolder::contains(std::string_view name) const {
     const std::string file(name);
     try {
-        return statusIn(heldFolder, file, 0).has_value();
+        return statusIn(held.folder.get(), file, 0).has_value();
     } catch (const std::system_error& failure) {
         fail("read", pathOf(name), failure);
     }
@@ -282,12 +327,12 @@ std::optional<std::string> WritableFolder::read(std::string_view name) const {
         // Nothing else is opened: opening a device may do anything, and a link to nothing cannot be opened at all.
         std::optional<struct stat> status;
         try {
-            status = statusIn(heldFolder, file, 0);
+            status = statusIn(held.folder.get(), file, 0);
         } catch (const std::system_error& unresolved) {
             if (unresolved.code() != std::errc::too_many_symbolic_link_levels) throw;
         }
         if (!status || !S_ISREG(status->st_mode)) File::refuse(File::Refusal::NotRegular);
-        return File::openIn(heldFolder, file).readAll();
+        return File::openIn(held.folder.get(), file).readAll();
     } catch (const std::system_error& failure) {
         if (failure.code().category() == File::refusals()) {
             throw UnusableFile(fmt::format("Cannot read {}: {}", pathOf(name).string(), failure.code().message()));
@@ -328,9 +373,8 @@ bool WritableFolder::commit() {
 
 // Nothing when there was nothing to write.
 std::optional<WritableFolder::Outcome> WritableFolder::commitGathered() {
-    failure = Outcome::Failed;
-    if (gathered.empty() && owed.empty()) return std::nullopt;
-    if (!isStillThere()) return failure;
+    if (const std::optional<Outcome> failure = keepFolderAtPath()) return failure;
+    const bool isWritingWhole = oweWhatIsMissing();
     remakeOwed();
     if (gathered.empty() && owed.empty()) return std::nullopt;
     if (!owed.empty()) {
@@ -338,84 +382,149 @@ std::optional<WritableFolder::Outcome> WritableFolder::commitGathered() {
                    *owed.begin());
         return Outcome::Failed;
     }
-    return writeGathered() ? Outcome::Written : failure;
+    const Outcome outcome = writeGathered();
+    if (outcome == Outcome::Written && isWritingWhole) isWholeOwed = false;
+    return outcome;
 }
 
-// A folder that has been removed takes no file. One made anew at its path holds none of the program's files, and is
-// given all of them.
-bool WritableFolder::isStillThere() {
+// Nothing while the folder that is held stands, wherever it stands. One that has been removed takes no file, and the
+// folder at the path is taken in its place when it is this program's own; otherwise the commit fails for it.
+std::optional<WritableFolder::Outcome> WritableFolder::keepFolderAtPath() {
     struct stat status {};
-    checkedCall([&] { return fstat(heldFolder, &status); });
-    if (status.st_nlink > 0) return true;
-    if (!takeFolderMadeAgain()) return false;
-    if (remadeListener) remadeListener();
-    return true;
+    checkedCall([&] { return fstat(held.folder.get(), &status); });
+    if (status.st_nlink > 0) return std::nullopt;
+    const Outcome outcome = takeFolderAtPath(status.st_mode & 07777);
+    if (outcome == Outcome::Written) return std::nullopt;
+    return outcome;
 }
 
-// Only a folder that this program makes is taken. Whatever else stands at the path, be it the folder of another copy
-// that started there or a link, holds what is not this program's to write over, and is left alone for as long as it
+// Written when the folder at the path has been taken. It is made there, with the removed one's mode, when nothing
 // stands there.
-bool WritableFolder::takeFolderMadeAgain() {
+WritableFolder::Outcome WritableFolder::takeFolderAtPath(unsigned mode) {
     try {
         if (const fs::path above = folder.parent_path(); !above.empty()) fs::create_directories(above);
-        const bool isMade = ::mkdir(folder.c_str(), 0777) == 0;
-        if (!isMade && errno != EEXIST) throwLastSystemError();
-        if (isMade && takeOver(checkedCall(
-                          [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); }))) {
-            log::warning("The folder %s was removed during play: it is made again, and the whole game is written to it",
-                         folder.string());
-            return true;
+        if (::mkdir(folder.c_str(), mode) == 0) {
+            struct stat status {};
+            checkedCall([&] { return ::lstat(folder.c_str(), &status); });
+            madeAndLeft = Identity{status.st_dev, status.st_ino};
+            return takeMadeFolder(mode);
         }
+        if (errno != EEXIST) throwLastSystemError();
+        return takeFoundFolder(mode);
     } catch (const std::system_error& unmade) {
         log::error("Cannot write %s: it was removed, and cannot be made again: %s", folder.string(),
                    unmade.code().message());
-        failure = outcomeOf(unmade);
-        return false;
+        return outcomeOf(unmade);
     }
-    failure = whatStandsInItsPlace();
-    log::error("Cannot write %s: it was removed, and %s stands in its place", folder.string(),
-               failure == Outcome::TakenByAnotherCopy ? "the folder of another copy of the game" : "something else");
-    return false;
 }
 
-WritableFolder::Outcome WritableFolder::whatStandsInItsPlace() const {
-    struct stat status {};
-    const bool isFolder = ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-    const bool isHeld = isFolder && ::lstat((folder / lockName).c_str(), &status) == 0;
-    return isHeld ? Outcome::TakenByAnotherCopy : Outcome::Failed;
-}
-
-// The new folder is held, with its `.in-use`, before the removed one is let go of. One that another copy holds, or
-// that holds anything already, is not the one that was made, and is let go of at once.
-bool WritableFolder::takeOver(int madeFolder) {
-    const int removedFolder = std::exchange(heldFolder, madeFolder);
-    const int removedLockFile = std::exchange(heldLockFile, -1);
-    const auto keepRemoved = [&] {
-        letGo();
-        heldFolder = removedFolder;
-        heldLockFile = removedLockFile;
-    };
+// The folder that this program made is taken whole or not at all: one that it cannot take is removed again, so that
+// it stands in the way of no later commit. One that another program holds, or that holds anything but its `.in-use`,
+// is not the folder that was made, and is left alone.
+WritableFolder::Outcome WritableFolder::takeMadeFolder(unsigned mode) {
+    Hold made;
+    bool isLockFileMade = false;
     try {
-        if (!tryToHold(heldFolder) || !list().empty()) {
-            keepRemoved();
-            return false;
+        made.folder = openFolderAt(folder);
+        struct stat status {};
+        checkedCall([&] { return fstat(made.folder.get(), &status); });
+        if (Identity{status.st_dev, status.st_ino} != madeAndLeft || !holdsNothingBut(made.folder.get(), lockName)) {
+            madeAndLeft.reset();
+            made = {};
+            return takeFoundFolder(mode);
         }
-        holdLockFile();
+        if ((status.st_mode & 07777) != mode && fchmod(made.folder.get(), mode) != 0)
+            log::warning("Cannot give %s the mode of the folder that was removed", folder.string());
+        if (!tryToHold(made.folder.get())) return leftAlone(Outcome::TakenByAnotherCopy);
+        isLockFileMade = !statusIn(made.folder.get(), lockName, AT_SYMLINK_NOFOLLOW);
+        made.lockFile = openLockFileIn(made.folder.get());
+        if (!tryToHold(made.lockFile.get())) return leftAlone(Outcome::TakenByAnotherCopy);
+        writeMark(made.lockFile.get());
     } catch (...) {
-        keepRemoved();
+        removeMadeFolder(made, isLockFileMade);
         throw;
     }
-    for (const int removed : {removedLockFile, removedFolder}) {
-        if (removed >= 0) close(removed);
-    }
-    return true;
+    madeAndLeft.reset();
+    takeAsOwn(std::move(made));
+    log::warning("The folder %s was removed during play: it is made again, and the whole game is written to it",
+                 folder.string());
+    return Outcome::Written;
 }
 
-bool WritableFolder::writeGathered() {
-    const std::optional<std::vector<Replacement>> replacements = writeTemporaries();
-    const bool hasWorked = replacements && moveIntoPlace(*replacements);
-    if (hasWorked) gathered.clear();
-    return hasWorked;
+// Once the `.in-use` made in it is gone, the folder is removed when it is still the one at the path. One that cannot be
+// is taken by the next commit.
+void WritableFolder::removeMadeFolder(const Hold& made, bool isLockFileMade) noexcept {
+    if (isLockFileMade && made.folder.isOpen()) ::unlinkat(made.folder.get(), lockName.c_str(), 0);
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) == 0 && Identity{status.st_dev, status.st_ino} == madeAndLeft &&
+        ::rmdir(folder.c_str()) == 0)
+        madeAndLeft.reset();
+}
+
+// What stands at the path is taken when it is the folder that a commit made and left, or this run's own put back: a
+// folder whose `.in-use` holds this run's mark, and that no other program holds. Whatever else stands there is left
+// alone: a folder that another program holds, or whose `.in-use` holds another run's mark or none, is another copy's.
+WritableFolder::Outcome WritableFolder::takeFoundFolder(unsigned mode) {
+    struct stat status {};
+    checkedCall([&] { return ::lstat(folder.c_str(), &status); });
+    if (!S_ISDIR(status.st_mode)) return leftAlone(Outcome::Failed);
+    if (Identity{status.st_dev, status.st_ino} == madeAndLeft) return takeMadeFolder(mode);
+
+    Hold found;
+    found.folder = openFolderAt(folder);
+    if (!tryToHold(found.folder.get())) return leftAlone(Outcome::TakenByAnotherCopy);
+    const std::optional<struct stat> lockFile = statusIn(found.folder.get(), lockName, AT_SYMLINK_NOFOLLOW);
+    if (!lockFile || !S_ISREG(lockFile->st_mode)) return leftAlone(Outcome::Failed);
+    found.lockFile = Descriptor(checkedCall(
+        [&] { return ::openat(found.folder.get(), lockName.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); }));
+    if (!holdsMark(found.lockFile.get()) || !tryToHold(found.lockFile.get()))
+        return leftAlone(Outcome::TakenByAnotherCopy);
+    takeAsOwn(std::move(found));
+    log::warning("The folder %s was put back during play: it is taken again, and the whole game is written to it",
+                 folder.string());
+    removeTemporaries();
+    return Outcome::Written;
+}
+
+// Logs why, if memory allows.
+WritableFolder::Outcome WritableFolder::leftAlone(Outcome outcome) const noexcept {
+    try {
+        log::error(
+            "Cannot write %s: it was removed, and %s stands in its place", folder.string(),
+            outcome == Outcome::TakenByAnotherCopy ? "the folder of another copy of the game" : "something else");
+    } catch (...) {
+    }
+    return outcome;
+}
+
+// The removed folder and its `.in-use` are let go of. The one taken holds none of the program's files, or what they
+// were when it was taken away: every one is owed to it.
+void WritableFolder::takeAsOwn(Hold taken) {
+    held = std::move(taken);
+    isWholeOwed = true;
+}
+
+// Gives whether every file of the program's is owed, to a folder taken anew.
+bool WritableFolder::oweWhatIsMissing() {
+    if (!wholeLister) return false;
+    const std::vector<std::string> whole = wholeLister();
+    for (const std::string& name : whole) {
+        if (gathered.contains(name) || owed.contains(name)) continue;
+        if (!isWholeOwed) {
+            if (statusIn(held.folder.get(), name, AT_SYMLINK_NOFOLLOW)) continue;
+            log::warning("%s was removed during play: it is written again", pathOf(name).string());
+        }
+        owe(name);
+    }
+    return isWholeOwed && !whole.empty();
+}
+
+WritableFolder::Outcome WritableFolder::writeGathered() {
+    std::vector<Replacement> replacements;
+    Outcome outcome = writeTemporaries(replacements);
+    if (outcome == Outcome::Written) outcome = moveIntoPlace(replacements);
+    if (outcome == Outcome::Written) gathered.clear();
+    return outcome;
 }
 
 // What the remaker replaces joins this commit: it is gathered as within a change, and that change commits nothing of
@@ -434,14 +543,14 @@ void WritableFolder::remakeOwed() {
 }
 
 // Until the journal is on the disk the change has not been made, and a failure leaves no trace of it.
-std::optional<std::vector<WritableFolder::Replacement>> WritableFolder::writeTemporaries() {
-    std::vector<Replacement> replacements;
+WritableFolder::Outcome WritableFolder::writeTemporaries(std::vector<Replacement>& replacements) {
     std::string_view writing = journalName;
+    Outcome outcome = Outcome::Failed;
     try {
         carryThroughJournal();  // A commit that could not finish its renames.
         for (const auto& [name, content] : gathered) {
             writing = name;
-            const File temporary = File::createUniqueIn(heldFolder, temporaryPrefix);
+            const File temporary = File::createUniqueIn(held.folder.get(), temporaryPrefix);
             replacements.push_back({temporary.getPath().string(), name});
             temporary.write(content);
             flush(temporary);
@@ -449,32 +558,32 @@ std::optional<std::vector<WritableFolder::Replacement>> WritableFolder::writeTem
         // One file is replaced at a stroke without help.
         writing = journalName;
         if (replacements.size() > 1) writeJournal(journalOf(replacements));
-        return replacements;
+        return Outcome::Written;
     } catch (const std::system_error& failed) {
         log::error("Cannot write %s: %s", pathOf(writing).string(), failed.code().message());
-        failure = outcomeOf(failed);
+        outcome = outcomeOf(failed);
     } catch (const std::bad_alloc&) {
         tellOfShortage(folder, writing);
     }
     removeTemporaries();  // The journal's own too, if that was the write that failed.
-    return std::nullopt;
+    return outcome;
 }
 
 // Once the journal is on the disk, a failure here leaves it, so that the next commit or the next start finishes the
 // change.
-bool WritableFolder::moveIntoPlace(const std::vector<Replacement>& replacements) {
+WritableFolder::Outcome WritableFolder::moveIntoPlace(const std::vector<Replacement>& replacements) {
     try {
         for (const Replacement& replacement : replacements) put(replacement);
         flushFolder();
         remove(journalName);
-        return true;
+        return Outcome::Written;
     } catch (const std::system_error& failed) {
         log::error("Cannot finish writing %s: %s", folder.string(), failed.code().message());
-        failure = outcomeOf(failed);
+        return outcomeOf(failed);
     } catch (const std::bad_alloc&) {
         tellOfShortage(folder);
     }
-    return false;
+    return Outcome::Failed;
 }
 
 // A folder in the file's place would stop every commit of it.
@@ -487,17 +596,17 @@ void WritableFolder::put(const Replacement& replacement) {
 }
 
 void WritableFolder::rename(const std::string& from, const std::string& to) const {
-    checkedCall([&] { return ::renameat(heldFolder, from.c_str(), heldFolder, to.c_str()); });
+    checkedCall([&] { return ::renameat(held.folder.get(), from.c_str(), held.folder.get(), to.c_str()); });
 }
 
 // A file, or an empty folder. What is gone already has been removed.
 void WritableFolder::remove(const std::string& name) const {
-    if (::unlinkat(heldFolder, name.c_str(), 0) == 0 || errno == ENOENT) return;
-    if (errno != EISDIR || ::unlinkat(heldFolder, name.c_str(), AT_REMOVEDIR) != 0) throwLastSystemError();
+    if (::unlinkat(held.folder.get(), name.c_str(), 0) == 0 || errno == ENOENT) return;
+    if (errno != EISDIR || ::unlinkat(held.folder.get(), name.c_str(), AT_REMOVEDIR) != 0) throwLastSystemError();
 }
 
 void WritableFolder::writeJournal(const std::string& text) {
-    const File temporary = File::createUniqueIn(heldFolder, temporaryPrefix);
+    const File temporary = File::createUniqueIn(held.folder.get(), temporaryPrefix);
     temporary.write(text);
     flush(temporary);
     rename(temporary.getPath().string(), journalName);
@@ -505,13 +614,13 @@ void WritableFolder::writeJournal(const std::string& text) {
 }
 
 WritableFolder::Journal WritableFolder::readJournal() const {
-    const std::optional<struct stat> status = statusIn(heldFolder, journalName, AT_SYMLINK_NOFOLLOW);
+    const std::optional<struct stat> status = statusIn(held.folder.get(), journalName, AT_SYMLINK_NOFOLLOW);
     if (!status || !S_ISREG(status->st_mode)) return {.replacements = {}, .fault = "it is not a regular file"};
     if (static_cast<std::uintmax_t>(status->st_size) > maxJournalBytes)
         return {.replacements = {}, .fault = "it is far too large"};
     std::optional<std::vector<Replacement>> replacements;
     try {
-        replacements = parseJournal(File::openIn(heldFolder, journalName).readAll());
+        replacements = parseJournal(File::openIn(held.folder.get(), journalName).readAll());
     } catch (const std::system_error& failure) {
         if (failure.code().category() != File::refusals()) throw;
         return {.replacements = {}, .fault = failure.code().message()};
@@ -555,7 +664,8 @@ std::string WritableFolder::setAside(std::string_view name) {
         std::string newName = unusedNameFor(name);
         // A second name leaves no gap before the file is replaced; not every file system offers one, nor can a folder
         // have one.
-        if (::linkat(heldFolder, file.c_str(), heldFolder, newName.c_str(), 0) != 0) rename(file, newName);
+        if (::linkat(held.folder.get(), file.c_str(), held.folder.get(), newName.c_str(), 0) != 0)
+            rename(file, newName);
         flushFolder();
         return newName;
     } catch (const std::system_error& failure) {
@@ -610,7 +720,7 @@ void WritableFolder::flush(const File& file) {
 }
 
 void WritableFolder::flushFolder() {
-    timeFlush([&] { checkedCall([&] { return fsync(heldFolder); }); });
+    timeFlush([&] { checkedCall([&] { return fsync(held.folder.get()); }); });
 }
 
 void WritableFolder::reportCommit(Outcome outcome) const {

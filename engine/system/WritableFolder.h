@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -8,10 +9,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Forward.h"
 #include "engine/base/Error.h"
+#include "engine/system/File.h"
 
 namespace engine {
 
@@ -29,11 +32,15 @@ public:
 ///
 /// The folder is found by its path once, when it is opened; from then on every file is reached through the folder
 /// itself, so a folder that is moved, or a link to it that is turned elsewhere, takes the program's writes with it, and
-/// the path's new folder is another program's to hold. A folder that stops existing, as one moved to another disk does
-/// once it has been copied, is made again at the path, when nothing else stands there, and all of the program's files
-/// are written to it anew. The hold is on the folder, which nothing done to its entries can
+/// the path's new folder is another program's to hold. The hold is on the folder, which nothing done to its entries can
 /// undo, and on the regular file `.in-use` in it, which an earlier version holds as well and which another machine
-/// that shares the folder over the network sees.
+/// that shares the folder over the network sees; `.in-use` holds a mark drawn for this run alone.
+///
+/// Every commit leaves the folder at the path that it was opened by holding all of the program's files, each as the
+/// program last gave it: a file that is missing is made again, and a folder that stops existing, as one moved to
+/// another disk does once it has been copied, is made again there. A folder put back at the path whose `.in-use`
+/// holds this run's mark, and that no other program holds, is the program's own, and taken as at the start. Whatever
+/// else stands there is left alone.
 class WritableFolder {
 public:
     /// While one of these lives, replacements are gathered rather than written; when the last one ends, what was
@@ -66,9 +73,9 @@ public:
         Failed,
     };
 
-    /// Makes the folder when it is missing, takes it for this program and finishes or undoes a change that a kill cut
-    /// short, touching only the files that `isOwnFile` names. Throws an `Error` when the folder cannot be made or
-    /// written to, or another program holds it or its `.in-use`.
+    /// Makes the folder when it is missing, takes it for this program, marks its `.in-use` as this run's, and finishes
+    /// or undoes a change that a kill cut short, touching only the files that `isOwnFile` names. Throws an `Error` when
+    /// the folder cannot be made or written to, or another program holds it or its `.in-use`.
     WritableFolder(std::filesystem::path folder, OwnFiles isOwnFile);
     WritableFolder(const WritableFolder&) = delete;
     WritableFolder& operator=(const WritableFolder&) = delete;
@@ -110,18 +117,19 @@ public:
     /// Called at the start of a commit for each owed file, to replace it if it can.
     void setRemaker(std::function<void(std::string_view name)> remaker) { this->remaker = std::move(remaker); }
 
-    /// Called at a commit that finds its folder made anew, for the program to owe every file of its own, so that the
-    /// whole of them is written there.
-    void setRemadeListener(std::function<void()> listener) { remadeListener = std::move(listener); }
+    /// Called at each commit for the names of every file of the program's that the folder is to hold. A missing one,
+    /// and every one in a folder taken anew, is owed, and so made by the remaker in that commit; they stay owed until a
+    /// commit has written them.
+    void setWholeLister(std::function<std::vector<std::string>()> lister) { wholeLister = std::move(lister); }
 
-    /// Writes what has been gathered, at once, and returns once it is on the disk. A failure, memory running out or
-    /// an exception from the remaker or a listener included, is logged as an error and leaves every file of the change
-    /// as it was; the change stays gathered, and goes with the next commit. Once a change has been cut short, nothing
-    /// more is written. Never throws.
+    /// Makes the folder whole, and writes what has been gathered, at once; returns once it is on the disk. A failure,
+    /// memory running out or an exception from the remaker or a listener included, is logged as an error and leaves
+    /// every file of the change as it was; the change stays gathered, and goes with the next commit. Once a change has
+    /// been cut short, nothing more is written. Never throws.
     bool commit();
 
-    /// Called after every commit that had something to write or an owed file to make good, with how it ended. What
-    /// it throws is logged.
+    /// Called after every commit that had something to write, a file to make again or an owed file to make good, with
+    /// how it ended. What it throws is logged.
     void setCommitListener(std::function<void(Outcome)> listener) { commitListener = std::move(listener); }
 
     /// Keeps the file under a name that no file has as well, `NAME.damaged-N`, and returns that name. Where the system
@@ -132,6 +140,18 @@ public:
     std::chrono::nanoseconds timeSpentFlushing() const { return flushTime; }
 
 private:
+    /// A folder held for this program, and its `.in-use`, each open while the hold lasts. Taking a folder makes a new
+    /// hold, and puts it in place of the one before once it is whole.
+    struct Hold {
+        Descriptor folder;
+        Descriptor lockFile;
+    };
+    /// Which folder stands somewhere, whatever its name.
+    struct Identity {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const Identity&) const = default;
+    };
     /// A new file under its temporary name, and the name of the file that it replaces.
     struct Replacement {
         std::string temporary;
@@ -148,22 +168,26 @@ private:
     static std::string journalOf(const std::vector<Replacement>& replacements);
 
     std::optional<Outcome> commitGathered();
-    bool isStillThere();
-    bool takeFolderMadeAgain();
-    Outcome whatStandsInItsPlace() const;
+    std::optional<Outcome> keepFolderAtPath();
+    Outcome takeFolderAtPath(unsigned mode);
+    Outcome takeMadeFolder(unsigned mode);
+    Outcome takeFoundFolder(unsigned mode);
+    void removeMadeFolder(const Hold& made, bool isLockFileMade) noexcept;
+    Outcome leftAlone(Outcome outcome) const noexcept;
+    void takeAsOwn(Hold taken);
+    bool oweWhatIsMissing();
     void remakeOwed();
-    bool writeGathered();
-    std::optional<std::vector<Replacement>> writeTemporaries();
-    bool moveIntoPlace(const std::vector<Replacement>& replacements);
+    Outcome writeGathered();
+    Outcome writeTemporaries(std::vector<Replacement>& replacements);
+    Outcome moveIntoPlace(const std::vector<Replacement>& replacements);
     void put(const Replacement& replacement);
     void rename(const std::string& from, const std::string& to) const;
     void remove(const std::string& name) const;
-    void lock();
     void holdLockFile();
-    bool takeOver(int madeFolder);
-    void hold(int descriptor) const;
+    void writeMark(int lockFile) const;
+    bool holdsMark(int lockFile) const;
+    void holdOrRefuse(int descriptor) const;
     static bool tryToHold(int descriptor);
-    void letGo();
     Journal readJournal() const;
     void carryThroughJournal();
     void writeJournal(const std::string& text);
@@ -178,9 +202,11 @@ private:
 
     std::filesystem::path folder;
     OwnFiles isOwnFile;
-    /// The folder, and its `.in-use`, held for this program.
-    int heldFolder = -1;
-    int heldLockFile = -1;
+    /// What this run writes in `.in-use`, drawn at random as it starts.
+    std::string mark;
+    Hold held;
+    /// A folder that a commit made at the path and could not take, nor remove; the next commit takes it.
+    std::optional<Identity> madeAndLeft;
     std::chrono::nanoseconds flushTime{};
     int openChanges = 0;
     std::map<std::string, std::string, std::less<>> gathered;
@@ -189,11 +215,11 @@ private:
     bool hasNews = false;
     /// A change was cut short, and the memory that it changed may be half changed.
     bool isCutShort = false;
-    /// Why the failure that ended the commit under way happened, when that is known.
-    Outcome failure = Outcome::Failed;
+    /// The folder held is new to this run's files, and every one of them is owed to it until a commit writes them.
+    bool isWholeOwed = false;
     std::function<void(Outcome)> commitListener;
     std::function<void(std::string_view)> remaker;
-    std::function<void()> remadeListener;
+    std::function<std::vector<std::string>()> wholeLister;
 };
 
 }  // namespace engine

@@ -326,6 +326,42 @@ TEST_F(FailingDisk, AFailureAfterAFaultThatHasPassedIsToldAgain) {
     EXPECT_EQ(startAgain(), after);
 }
 
+// A run of failures is told once for each of its notices: one that begins with a failing disk and meets a full one asks
+// for room, once, and the failing disk is told again when it comes back.
+TEST_F(FailingDisk, AFailureIsToldAgainWhenItsNoticeWouldChange) {
+    game.outside.log.allowError("Cannot write");
+    game.outside.log.allowError("Cannot finish writing");
+    const auto saveGold = [&](int gold) {
+        const engine::WritableFolder::Change step(game.outside.folder);
+        game.character().gold = gold;
+        game.root().saveData(game.player().characters);
+    };
+    const std::vector<std::tuple<int, bool, bool>> saves{
+        // Gold, whether the disk is full or fails, and whether the failure is told.
+        {1, false, true}, {2, true, true}, {3, true, false}, {4, false, true}, {5, false, false},
+    };
+    for (const auto& [gold, isFull, isTold] : saves) {
+        SCOPED_TRACE(gold);
+        {
+            fakes::SystemFaults disk(game.outside.saves.path());
+            std::optional<fakes::FullDisk> full;
+            if (isFull) {
+                full.emplace(0);
+            } else {
+                disk.failRenames(1000);
+            }
+            saveGold(gold);
+        }
+        EXPECT_EQ(game.shows(isFull ? Text::FreeSpaceToSave : Text::ProgressNotSaved), isTold);
+        game.wait(5);  // until the notice has gone
+    }
+    game.root().saveTown();
+    EXPECT_EQ(game.saved(SaveKind::Characters, "gold"), "5");
+    game.quit();
+    startAgain();
+    EXPECT_EQ(game.character().gold, 5);
+}
+
 // Memory runs out at each allocation in turn of a save that fails for a full disk, telling of it included: play goes
 // on, and the save reaches the disk once there is room. The failure is told then, or, when there was no memory to tell
 // of it, at the next failure.
@@ -373,13 +409,29 @@ TEST_F(FailingDisk, MemoryThatRunsOutAnywhereInAFailedSaveLetsPlayGoOnAndTheFail
     EXPECT_EQ(game.character().gold, gold);
 }
 
-// The folder stops existing during play, removed or moved to another disk: the purchase that follows is saved in a
-// folder made again at the path, with every file of the game, and the next start finds it all.
-TEST_F(FailingDisk, AFolderThatStopsExistingInPlayIsMadeAgainWithTheWholeGame) {
+// Files of the game go missing during play: some are removed, or all are while the folder stays, as when a save cuts an
+// `rm -r` short; or the folder goes, removed or moved to another disk, or comes back, moved back or copied back. The
+// purchase that follows is saved in the folder at the path with every file of the game, each as it was played, and the
+// next start finds it all.
+TEST_F(FailingDisk, TheSaveAfterFilesAreRemovedInPlayWritesTheWholeGame) {
     const std::filesystem::path saves = game.outside.saves.path();
+    const std::filesystem::path copy = saves.string() + ".copy";
     const fakes::TemporaryFolder another(saves);
-    ASSERT_FALSE(another.path().empty()) << "no other file system to move the folder to";
-    const auto cases = fakes::waysToRemove(saves, another);
+    const auto quoted = [&](SaveKind kind) { return fmt::format("'{}'", (saves / nameOf(kind)).string()); };
+    std::vector<std::pair<const char*, std::string>> cases{
+        {"the settings removed", "rm " + quoted(SaveKind::Settings)},
+        {"the settings, the ranking and the worlds removed",
+         fmt::format("rm {} {} {}", quoted(SaveKind::Settings), quoted(SaveKind::Ranking), quoted(SaveKind::Worlds))},
+        {"every file removed, the folder staying", fmt::format("find '{}' -mindepth 1 -delete", saves.string())},
+        {"copied, removed and copied back",
+         fmt::format("cp -a '{0}' '{1}' && rm -r '{0}' && cp -a '{1}' '{0}' && rm -r '{1}'", saves.string(),
+                     copy.string())},
+    };
+    for (const auto& way : fakes::waysToRemove(saves, another)) cases.push_back(way);
+    if (!another.path().empty()) {
+        cases.emplace_back("moved to another disk and back", fmt::format("mv '{0}' '{1}/back' && mv '{1}/back' '{0}'",
+                                                                         saves.string(), another.path().string()));
+    }
     for (const auto& [what, command] : cases) {
         SCOPED_TRACE(what);
         std::map<SaveKind, std::string> files;
@@ -389,6 +441,7 @@ TEST_F(FailingDisk, AFolderThatStopsExistingInPlayIsMadeAgainWithTheWholeGame) {
 
         game.tapButton(frames::placeButton);
         EXPECT_FALSE(game.shows(Text::ProgressNotSaved));
+        EXPECT_FALSE(game.shows(Text::SavesTakenByAnotherCopy));
         // The files that the purchase changes, and all the others as they were.
         for (const SaveKind kind : {SaveKind::Characters, SaveKind::BuildingKinds, SaveKind::Tiles})
             files[kind] = game.savedFile(kind);
@@ -396,6 +449,33 @@ TEST_F(FailingDisk, AFolderThatStopsExistingInPlayIsMadeAgainWithTheWholeGame) {
         game.quit();
         EXPECT_EQ(startAgain(), after);
         takeBack();
+    }
+}
+
+// The folder is removed while the game is at the menu, with nothing left to save: as the game ends, or goes to the
+// background, from where a phone may end it without a word, it makes the folder again with every file of the game.
+TEST_F(FailingDisk, AFolderRemovedAtTheMenuIsMadeWholeAsTheGameEndsOrGoesToTheBackground) {
+    const std::filesystem::path saves = game.outside.saves.path();
+    game.pressBack();
+    game.chooseVietnamese();
+    std::map<SaveKind, std::string> files;
+    for (const SaveKind kind : allSaveKinds()) files[kind] = game.savedFile(kind);
+    const std::vector<std::pair<const char*, std::function<void()>>> ends{
+        {"it ends", [&] { game.quit(); }},
+        {"it goes to the background, and is killed there",
+         [&] {
+             game.application().enterBackground();
+             game.crash();
+         }},
+    };
+    for (const auto& [what, end] : ends) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(saves);
+        end();
+        for (const SaveKind kind : allSaveKinds()) EXPECT_EQ(game.savedFile(kind), files.at(kind)) << nameOf(kind);
+        EXPECT_EQ(startAgain(), before);
+        EXPECT_TRUE(game.player().isVietnamese());
+        game.pressBack();
     }
 }
 
@@ -428,12 +508,27 @@ TEST_F(FailingDisk, TheNoticeOfAFailedSaveSaysWhatTheFailureWas) {
     game.outside.log.allowError("Cannot write");
     game.outside.log.allowError("Cannot finish writing");
     game.outside.log.allowError("was not saved");
+    game.outside.log.allowError("cannot be made again");
     const std::string characters = nameOf(SaveKind::Characters);
     using Fail = std::function<void(fakes::SystemFaults & disk, std::optional<fakes::FullDisk> & full)>;
     const std::vector<std::tuple<const char*, Fail, Text>> cases{
         {"the disk is full", [](auto&, auto& full) { full.emplace(0, nullptr, ENOSPC); }, Text::FreeSpaceToSave},
         {"the quota is full", [](auto&, auto& full) { full.emplace(0, nullptr, EDQUOT); }, Text::FreeSpaceToSave},
         {"a rename fails", [](auto& disk, auto&) { disk.failRenames(1000); }, Text::ProgressNotSaved},
+        {"a rename fails for want of room", [](auto& disk, auto&) { disk.failRenames(1000, {}, ENOSPC); },
+         Text::FreeSpaceToSave},
+        {"the folder is removed, and no inode is left to make it again",
+         [&](auto& disk, auto&) {
+             std::filesystem::remove_all(game.outside.saves.path());
+             disk.limitNewEntries(0);
+         },
+         Text::FreeSpaceToSave},
+        {"the folder is removed, and no inode is left for its lock",
+         [&](auto& disk, auto&) {
+             std::filesystem::remove_all(game.outside.saves.path());
+             disk.limitNewEntries(1);
+         },
+         Text::FreeSpaceToSave},
         {"a read fails", [&](auto& disk, auto&) { disk.failReads(characters); }, Text::ProgressNotSaved},
         {"memory runs out", [&](auto& disk, auto&) { disk.starveReads(characters); }, Text::ProgressNotSaved},
     };

@@ -86,6 +86,26 @@ ReachesTheMenuAndEndsCleanlyOnASignal() {
     expect_all_saves_in "$scratch/nông trại 🌾"
 }
 
+# The folder is removed while the game is at the menu, with nothing left to save: as it ends on a signal, the game
+# makes the folder again with every save, each as it was.
+MakesARemovedFolderWholeAsItEndsOnASignal() {
+    local saves=$XDG_DATA_HOME/velkandrum gold
+    start_display
+    start_game
+    gold=$(saved data gold 'id="1"')
+    [[ -n $gold ]] || fail "no gold in the saves"
+    rm -r "$saves"
+    kill -s TERM $!
+    wait $! || fail "the exit status after SIGTERM is $?"
+    grep -q "^warning: The folder $saves was removed during play" "$log" ||
+        fail "the game did not say that it made the folder again"
+    expect_all_saves_in "$saves"
+
+    start_game
+    end_game TERM
+    [[ $(saved data gold 'id="1"') == "$gold" ]] || fail "the gold is not in the saves"
+}
+
 KeepsAHarvestMadeWithTheMouseWhenKilled() {
     local play=(400 190) field=(354 147) plant_wheat=(70 18) wheat
     start_display

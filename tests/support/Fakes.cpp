@@ -52,16 +52,21 @@ TemporaryFolder::~TemporaryFolder() {
     fs::remove_all(folder, ignored);
 }
 
+long openDescriptors() {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), {});
+}
+
 void makeDevice(const std::filesystem::path& path) {
     if (mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) std::filesystem::create_symlink("/dev/zero", path);
 }
 
 std::vector<std::pair<const char*, std::string>> waysToRemove(const fs::path& folder,
                                                               const TemporaryFolder& anotherDisk) {
-    return {
-        {"removed", fmt::format("rm -r '{}'", folder.string())},
-        {"moved to another disk", fmt::format("mv '{}' '{}'", folder.string(), anotherDisk.path().string())},
-    };
+    std::vector<std::pair<const char*, std::string>> ways{{"removed", fmt::format("rm -r '{}'", folder.string())}};
+    if (!anotherDisk.path().empty())
+        ways.emplace_back("moved to another disk",
+                          fmt::format("mv '{}' '{}'", folder.string(), anotherDisk.path().string()));
+    return ways;
 }
 
 void TemporaryFolder::write(std::string_view name, std::string_view content) const {

@@ -24,6 +24,9 @@ inline bool isAnyName(std::string_view /*name*/) {
     return true;
 }
 
+/// How many descriptors the program has open.
+long openDescriptors();
+
 /// Makes a character device there, as a save folder may come to hold one. Only root may make a device; for anyone
 /// else a link to one stands in for it.
 void makeDevice(const std::filesystem::path& path);
@@ -52,8 +55,8 @@ private:
     std::filesystem::path folder;
 };
 
-/// Shell commands that make a folder stop existing, by name: removing it, and moving it to a folder on another disk,
-/// which copies it there and then removes it.
+/// Shell commands that make a folder stop existing, by name: removing it, and, where there is another disk, moving it
+/// to a folder there, which copies it and then removes it.
 std::vector<std::pair<const char*, std::string>> waysToRemove(const std::filesystem::path& folder,
                                                               const TemporaryFolder& anotherDisk);
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -12,8 +13,10 @@
 #include <new>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +35,10 @@ struct Faults {
     std::string renamed;
     int renamesLeft = 0;
     int renamesFailed = 0;
+    int renameFailure = EIO;
+    /// How many more entries may be made, or none when there is no limit.
+    int entriesLeft = -1;
+    std::function<void()> onFolderMade;
 };
 
 std::atomic<bool> isActive{false};
@@ -159,6 +166,9 @@ SystemFaults::SystemFaults(const std::filesystem::path& folder) {
     now.starvedRead.clear();
     now.renamed.clear();
     now.renamesLeft = now.renamesFailed = 0;
+    now.renameFailure = EIO;
+    now.entriesLeft = -1;
+    now.onFolderMade = nullptr;
     readsFailed.store(0);
     now.resolvedFolder = (std::filesystem::canonical(folder) / "").string();
     ++life;
@@ -172,10 +182,21 @@ SystemFaults::~SystemFaults() {
     isHeapSpentOnExceptions = false;
 }
 
-void SystemFaults::failRenames(int count, std::string start) {
+void SystemFaults::failRenames(int count, std::string start, int reason) {
     const std::lock_guard lock(faults().mutex);
     faults().renamesLeft = count;
     faults().renamed = std::move(start);
+    faults().renameFailure = reason;
+}
+
+void SystemFaults::limitNewEntries(int count) {
+    const std::lock_guard lock(faults().mutex);
+    faults().entriesLeft = count;
+}
+
+void SystemFaults::whenAFolderIsMade(std::function<void()> then) {
+    const std::lock_guard lock(faults().mutex);
+    faults().onFolderMade = std::move(then);
 }
 
 void SystemFaults::failReads(std::string name) {
@@ -234,7 +255,7 @@ extern "C" VISIBLE int renameat(int fromFolder, const char* from, int toFolder, 
         if (faults().renamesLeft > 0 && fakes::isRenamedOnto(toFolder, to)) {
             --faults().renamesLeft;
             ++faults().renamesFailed;
-            errno = EIO;
+            errno = faults().renameFailure;
             return -1;
         }
     }
@@ -254,6 +275,73 @@ extern "C" VISIBLE ssize_t read(int descriptor, void* buffer, std::size_t size) 
     }
     static auto* const readFile = fakes::real<ssize_t(int, void*, std::size_t)>("read");
     return readFile(descriptor, buffer, size);
+}
+
+namespace fakes {
+namespace {
+
+/// Whether the path is that of the folder, or of anything in it. Allocates nothing.
+bool isInFolder(std::string_view path) {
+    const std::string_view folder = faults().resolvedFolder;
+    return path.starts_with(folder) || path == folder.substr(0, folder.size() - 1);
+}
+
+/// Whether making the entry of that name, in the folder open as `folder`, is refused for want of inodes; one that is
+/// made is counted. Allocates nothing.
+bool isNewEntryRefused(int folder, const char* name) {
+    if (!isActive.load()) return false;
+    const std::lock_guard lock(faults().mutex);
+    if (faults().entriesLeft < 0) return false;
+    std::array<char, PATH_MAX> buffer{};
+    const std::string_view where = name[0] == '/' ? std::string_view(name) : pathOf(folder, buffer);
+    struct stat status {};
+    if (!isInFolder(where) || fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0) return false;
+    if (faults().entriesLeft == 0) return true;
+    --faults().entriesLeft;
+    return false;
+}
+
+/// A folder was made at that path: when it lies in the folder, what is to run then does, once.
+void madeFolder(std::string_view path) {
+    if (!isActive.load()) return;
+    std::function<void()> then;
+    {
+        const std::lock_guard lock(faults().mutex);
+        const std::string_view folder = faults().resolvedFolder;
+        if (!path.starts_with(folder) || path.substr(folder.size()).find('/') != std::string_view::npos) return;
+        then = std::exchange(faults().onFolderMade, nullptr);
+    }
+    if (then) then();
+}
+
+}  // namespace
+}  // namespace fakes
+
+extern "C" VISIBLE int mkdir(const char* path, mode_t mode) {
+    if (fakes::isNewEntryRefused(AT_FDCWD, path)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    static auto* const makeFolder = fakes::real<int(const char*, mode_t)>("mkdir");
+    const int result = makeFolder(path, mode);
+    if (result == 0) fakes::madeFolder(path);
+    return result;
+}
+
+extern "C" VISIBLE int openat(int folder, const char* name, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    if ((flags & O_CREAT) != 0 && fakes::isNewEntryRefused(folder, name)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    static auto* const openFile = fakes::real<int(int, const char*, int, ...)>("openat");
+    return openFile(folder, name, flags, mode);
 }
 
 namespace fakes {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace fakes {
@@ -16,8 +17,13 @@ public:
     SystemFaults& operator=(const SystemFaults&) = delete;
     ~SystemFaults();
 
-    /// The next `count` renames onto a name in the folder that begins with `start` fail with EIO.
-    void failRenames(int count, std::string start = {});
+    /// The next `count` renames onto a name in the folder that begins with `start` fail with `reason`.
+    void failRenames(int count, std::string start = {}, int reason = EIO);
+    /// Only `count` more files and folders can be made in the folder, or in the folders in it, or as the folder itself
+    /// once it is gone, as on a disk that has no inode left: making another fails with ENOSPC.
+    void limitNewEntries(int count);
+    /// Once a folder has been made in the folder, `then` runs, before the program that made it goes on.
+    void whenAFolderIsMade(std::function<void()> then);
     /// Each read of the file of that name in the folder fails with EIO.
     void failReads(std::string name);
     /// Each time the file of that name in the folder is about to be read, memory runs out for the buffer: once a

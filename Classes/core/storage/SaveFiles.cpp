@@ -224,9 +224,11 @@ void SaveFiles::save(SaveKind kind) {
     }
 }
 
-void SaveFiles::oweAll() {
-    if (!player.character) return;  // The start reads every file yet, and a file made now would hold nothing of it.
-    for (const SaveKind kind : allSaveKinds()) folder.owe(saveNameOf(kind, characterId()));
+std::vector<std::string> SaveFiles::names() const {
+    std::vector<std::string> names;
+    if (!player.character) return names;
+    for (const SaveKind kind : allSaveKinds()) names.push_back(saveNameOf(kind, characterId()));
+    return names;
 }
 
 void SaveFiles::remake(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/state/PlayerClass.h"
@@ -53,8 +54,9 @@ public:
     /// Writes the save file of that name from the game's state, if it is one of the character's.
     void remake(std::string_view name);
 
-    /// Has the folder's next commit make every file from the game's state, once the game has been read.
-    void oweAll();
+    /// The names of every save file of the game, once the game has been read; none before, since a file made then
+    /// would hold nothing of it.
+    std::vector<std::string> names() const;
 
 private:
     int characterId() const;

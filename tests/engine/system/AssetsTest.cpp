@@ -2,6 +2,7 @@
 
 #include "engine/system/Assets.h"
 #include "tests/support/Fakes.h"
+#include "tests/support/SystemFaults.h"
 #include "tests/support/ThrowsErrorNaming.h"
 
 namespace engine {
@@ -26,6 +27,33 @@ TEST(Assets, ReadsOnlyRegularFiles) {
 
     EXPECT_THAT([&] { assets.read("pipe.png"); }, throwsErrorNaming("pipe.png: it is not a regular file"));
     EXPECT_THAT([&] { assets.read("noise.png"); }, throwsErrorNaming("noise.png: it is not a regular file"));
+}
+
+// Memory runs out at each allocation of a read in turn: the read fails for it, and leaves no descriptor open.
+TEST(Assets, MemoryThatRunsOutInAReadLeavesNoDescriptorOpen) {
+    const fakes::TemporaryFolder folder;
+    const std::string table(100, 't');
+    folder.write("table.xml", table);
+    const Assets assets(folder.path());
+    const long descriptors = fakes::openDescriptors();
+    bool isRefused = true;
+    std::size_t point = 0;
+    for (; isRefused; ++point) {
+        SCOPED_TRACE(testing::Message() << "allocation " << point);
+        std::optional<std::string> read;
+        {
+            fakes::SystemFaults memory(folder.path());
+            memory.refuseAllocation(point);
+            try {
+                read = assets.read("table.xml");
+            } catch (const std::bad_alloc&) {
+            }
+            isRefused = memory.hasRefusedAllocation();
+        }
+        EXPECT_EQ(read, isRefused ? std::nullopt : std::optional(table));
+        EXPECT_EQ(fakes::openDescriptors(), descriptors) << "a descriptor was left open";
+    }
+    EXPECT_GT(point, 2U) << "the read hardly allocates";  // the path, its copy and the buffer
 }
 
 TEST(Assets, FindsAFileFromItsOwnersFolder) {

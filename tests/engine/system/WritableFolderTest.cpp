@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "engine/system/WritableFolder.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/SystemFaults.h"
 #include "tests/support/ThrowsErrorNaming.h"
 
@@ -24,6 +26,11 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+
+/// What a run writes in the `.in-use` that it holds.
+auto IsMark() {
+    return testing::MatchesRegex("[0-9a-f]{32}\n");
+}
 
 /// The tests' own files begin with a backslash, as the game's do.
 bool isOwn(std::string_view name) {
@@ -266,12 +273,18 @@ TEST_F(WritableFolderTest, OfTwoProgramsStartedTogetherExactlyOneGetsTheFolder) 
             std::filesystem::create_directories(saves);
             plant(saves / lockFile);
             const std::filesystem::file_type planted = std::filesystem::symlink_status(saves / lockFile).type();
+            struct stat plantedStatus {};
+            lstat((saves / lockFile).c_str(), &plantedStatus);
             ++holders[startTogether()];
-            // An earlier version's lock is held as it is; anything else is set aside, once, for a lock of its own.
-            EXPECT_EQ(std::filesystem::symlink_status(saves / lockFile).type(), std::filesystem::file_type::regular);
+            // An earlier version's lock is held as it is, and marked; anything else is set aside, once, for a lock of
+            // its own.
+            struct stat status {};
+            ASSERT_EQ(lstat((saves / lockFile).c_str(), &status), 0);
+            EXPECT_TRUE(S_ISREG(status.st_mode));
             if (planted == std::filesystem::file_type::regular) {
-                EXPECT_EQ(disk.read(std::string("saves/") + lockFile), "an earlier version's");
+                EXPECT_EQ(status.st_ino, plantedStatus.st_ino);
             }
+            EXPECT_THAT(disk.read(std::string("saves/") + lockFile), IsMark());
             const bool isOdd =
                 planted != std::filesystem::file_type::regular && planted != std::filesystem::file_type::not_found;
             EXPECT_EQ(std::filesystem::symlink_status(saves / (std::string(lockFile) + ".damaged-1")).type(),
@@ -711,7 +724,7 @@ TEST_F(WritableFolderTest, AnEarlierVersionThatHoldsTheLockFileKeepsThisOneOutAn
         EXPECT_TRUE(earlier.endsWell());
     }
     held.emplace(saves, isOwn);
-    EXPECT_EQ(disk.read(std::string("saves/") + lockFile), "left by the earlier version");
+    EXPECT_THAT(disk.read(std::string("saves/") + lockFile), IsMark());
     // It is kept out in its turn, even when `.in-use` is removed: it makes another.
     for (const bool isRemoved : {false, true}) {
         if (isRemoved) std::filesystem::remove(saves / lockFile);
@@ -725,10 +738,6 @@ TEST_F(WritableFolderTest, AnEarlierVersionThatHoldsTheLockFileKeepsThisOneOutAn
     EXPECT_TRUE(held->replace(save, "played on"));
     held.reset();
     EXPECT_EQ(WritableFolder(saves, isOwn).read(save), "played on");
-}
-
-long openDescriptors() {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
 }
 
 // Memory runs out at each allocation of a commit in turn, in one that is asked for and in one at a change's end.
@@ -759,7 +768,7 @@ TEST_F(WritableFolderTest, MemoryThatRunsOutInACommitFailsItAndTheChangeGoesWith
             start();
             for (const std::string& name : names) writer->replace(name, "old");
             failures = successes = 0;
-            const long descriptors = openDescriptors();
+            const long descriptors = fakes::openDescriptors();
             bool hasWorked = false;
             {
                 fakes::SystemFaults memory(saves);
@@ -772,7 +781,7 @@ TEST_F(WritableFolderTest, MemoryThatRunsOutInACommitFailsItAndTheChangeGoesWith
                 isRefused = memory.hasRefusedAllocation();
             }
             if (isAtTheEnd) hasWorked = successes == 1;
-            EXPECT_EQ(openDescriptors(), descriptors) << "a descriptor was left open";
+            EXPECT_EQ(fakes::openDescriptors(), descriptors) << "a descriptor was left open";
             EXPECT_EQ(hasWorked, !isRefused);
             EXPECT_EQ(std::pair(failures, successes), isRefused ? std::pair(1, 0) : std::pair(0, 1));
             EXPECT_EQ(onTheDisk(), std::set<std::string>{hasWorked ? "new" : "old"});
@@ -796,7 +805,7 @@ TEST_F(WritableFolderTest, MemoryThatRunsOutInAReadLeavesNoDescriptorOpen) {
     const std::string save = "\\velkandrum5house_1.xml";
     const std::string saved(100, 's');
     folder.replace(save, saved);
-    const long descriptors = openDescriptors();
+    const long descriptors = fakes::openDescriptors();
     bool isRefused = true;
     std::size_t point = 0;
     for (; isRefused; ++point) {
@@ -812,7 +821,7 @@ TEST_F(WritableFolderTest, MemoryThatRunsOutInAReadLeavesNoDescriptorOpen) {
             isRefused = memory.hasRefusedAllocation();
         }
         EXPECT_EQ(read, isRefused ? std::nullopt : std::optional(saved));
-        EXPECT_EQ(openDescriptors(), descriptors) << "a descriptor was left open";
+        EXPECT_EQ(fakes::openDescriptors(), descriptors) << "a descriptor was left open";
     }
     EXPECT_GT(point, 2U) << "the read hardly allocates";  // the name, its path and the buffer
 }
@@ -842,8 +851,10 @@ TEST_F(WritableFolderTest, ACommitThatMakesGoodAnOwedFileReportsThatItWorked) {
 struct Program {
     explicit Program(const std::filesystem::path& saves) : folder(saves, isOwn) {
         folder.setRemaker([this](std::string_view name) { folder.replace(name, state.at(std::string(name))); });
-        folder.setRemadeListener([this] {
-            for (const auto& file : state) folder.owe(file.first);
+        folder.setWholeLister([this] {
+            std::vector<std::string> names;
+            for (const auto& file : state) names.push_back(file.first);
+            return names;
         });
         folder.setCommitListener([this](WritableFolder::Outcome outcome) { outcomes.push_back(outcome); });
         for (const auto& [name, content] : state) folder.replace(name, content);
@@ -861,12 +872,32 @@ struct Program {
     std::vector<WritableFolder::Outcome> outcomes;
 };
 
+/// The files in the folder, by name, with what they hold; `.in-use` is not among them.
+std::map<std::string, std::string> filesIn(const std::filesystem::path& saves) {
+    std::map<std::string, std::string> files;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(saves)) {
+        const std::string name = entry.path().filename();
+        if (name == fakes::folderLock) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        files[name] = std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    return files;
+}
+
+/// Ends the program, and starts another on its folder, which reads each file as the program had it.
+void expectReadAtTheNextStart(std::optional<Program>& program, const std::filesystem::path& saves) {
+    const std::map<std::string, std::string> state = program->state;
+    program.reset();
+    const WritableFolder again(saves, isOwn);
+    for (const auto& [name, content] : state) EXPECT_EQ(again.read(name), content) << name;
+}
+
 // The folder stops existing while the program plays: it is removed, or moved to another disk, which copies it and then
 // removes it. The next commit makes it again at the path, holds it as a start does, and writes every file there.
 TEST_F(WritableFolderTest, AFolderThatStopsExistingInPlayIsMadeAgainWithEveryFile) {
     const std::filesystem::path saves = disk.path() / "saves";
     const fakes::TemporaryFolder another(disk.path());
-    ASSERT_FALSE(another.path().empty()) << "no other file system to move the folder to";
+    if (another.path().empty()) GTEST_SKIP() << "There is no other file system to move the folder to";
     const auto cases = fakes::waysToRemove(saves, another);
     for (const auto& [what, command] : cases) {
         SCOPED_TRACE(what);
@@ -1077,5 +1108,224 @@ TEST_F(WritableFolderTest, ALockFileThatMayNotBeWrittenIsNamedAtTheStart) {
     EXPECT_EQ(WritableFolder(saves, isOwn).read(save), "saved");
 }
 
+// Files of the program's go missing while it plays: one is removed, or all are while the folder stays, as when a save
+// cuts an `rm -r` short, or the folder itself goes. The next commit writes each again, whole, even when nothing new
+// waits to be written, and keeps no descriptor of a removed folder open.
+TEST_F(WritableFolderTest, EveryCommitMakesTheFolderWholeEvenWithNothingNewToWrite) {
+    using enum WritableFolder::Outcome;
+    const std::filesystem::path saves = disk.path() / "saves";
+    const fakes::TemporaryFolder another(disk.path());
+    std::vector<std::pair<const char*, std::string>> cases{
+        {"one file removed", fmt::format("rm '{}'", (saves / "\\b.xml").string())},
+        {"every file removed, the folder staying", fmt::format("find '{}' -mindepth 1 -delete", saves.string())},
+    };
+    for (const auto& way : fakes::waysToRemove(saves, another)) cases.push_back(way);
+    for (const auto& [what, command] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(saves);
+        std::optional<Program> program(std::in_place, saves);
+        const long descriptors = fakes::openDescriptors();
+        ASSERT_EQ(std::system(command.c_str()), 0);
+
+        EXPECT_TRUE(program->folder.commit());
+        EXPECT_THAT(program->outcomes, ElementsAre(Written));
+        EXPECT_EQ(filesIn(saves), program->state);
+        EXPECT_EQ(fakes::openDescriptors(), descriptors) << "a descriptor was left open";
+        // Once whole, a commit with nothing to write writes nothing.
+        EXPECT_TRUE(program->folder.commit());
+        EXPECT_EQ(program->outcomes.size(), 1U);
+        program->play("\\a.xml", "a, after");
+        expectReadAtTheNextStart(program, saves);
+    }
+}
+
+// A folder made again has the removed one's mode, beyond what the system's mask for new files allows, and its
+// parents are made again too.
+TEST_F(WritableFolderTest, AFolderMadeAgainHasTheModeOfTheOneRemoved) {
+    using std::filesystem::perms;
+    const std::filesystem::path saves = disk.path() / "deep" / "saves";
+    for (const perms mode : {perms::owner_all, perms::owner_all | perms::group_read | perms::group_exec, perms::all}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        std::filesystem::remove_all(disk.path() / "deep");
+        std::optional<Program> program(std::in_place, saves);
+        std::filesystem::permissions(saves, mode);
+        std::filesystem::remove_all(disk.path() / "deep");
+        program->play("\\a.xml", "a, after");
+        EXPECT_EQ(std::filesystem::status(saves).permissions(), mode);
+        EXPECT_EQ(filesIn(saves), program->state);
+        expectReadAtTheNextStart(program, saves);
+    }
+}
+
+// The program's own folder comes back to the path while it plays: moved to another disk and back, or a copy of it
+// taken in this run put back once it was removed. It is taken as at the start, another copy is kept out of it, and
+// every file is written there as the program has it, however old the one put back.
+TEST_F(WritableFolderTest, ItsOwnFolderPutBackInPlayIsTakenAgainWithEveryFile) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::filesystem::path copy = disk.path() / "copy";
+    const fakes::TemporaryFolder another(disk.path());
+    struct Case {
+        const char* what;
+        /// Before, and after, a change in play.
+        std::string takeAway;
+        std::string putBack;
+    };
+    std::vector<Case> cases{{"a copy put back", fmt::format("cp -a '{}' '{}'", saves.string(), copy.string()),
+                             fmt::format("rm -r '{0}' && cp -a '{1}' '{0}'", saves.string(), copy.string())}};
+    if (!another.path().empty()) {
+        cases.push_back(
+            {"moved to another disk and back", "true",
+             fmt::format("mv '{0}' '{1}' && mv '{1}/saves' '{0}'", saves.string(), another.path().string())});
+    }
+    for (const Case& putting : cases) {
+        SCOPED_TRACE(putting.what);
+        for (const auto& path : {saves, copy}) std::filesystem::remove_all(path);
+        std::optional<Program> program(std::in_place, saves);
+        ASSERT_EQ(std::system(putting.takeAway.c_str()), 0);
+        program->play("\\b.xml", "b, second");
+        ASSERT_EQ(std::system(putting.putBack.c_str()), 0);
+
+        program->play("\\a.xml", "a, after");
+        EXPECT_THAT(program->outcomes, ElementsAre(WritableFolder::Outcome::Written, WritableFolder::Outcome::Written));
+        EXPECT_EQ(filesIn(saves), program->state);
+        Copy second([&](const Copy::Pause&) {
+            if (holdLockFileAsBefore(saves)) _exit(5);
+            try {
+                WritableFolder(saves, isOwn);
+            } catch (const Error& refused) {
+                if (std::string_view(refused.what()).starts_with("Another copy")) _exit(0);
+            }
+            _exit(4);
+        });
+        EXPECT_TRUE(second.endsWell()) << "another copy was let in";
+        expectReadAtTheNextStart(program, saves);
+    }
+}
+
+// The folder is made again, and what follows fails: no inode is left for the folder or its `.in-use`, or no descriptor
+// for the folder. What was made is removed, so that it stands in the way of no later commit; a disk out of inodes asks
+// for room. Once the fault has passed, the next commit makes the folder with every file.
+TEST_F(WritableFolderTest, AFolderMadeAgainThatCannotBeTakenLeavesThePathFree) {
+    using enum WritableFolder::Outcome;
+    fakes::SmallDisk small;
+    const std::filesystem::path saves = small.path() / "saves";
+    log.expectError("cannot be made again");
+    rlimit descriptors{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        std::function<void()> pass;
+        WritableFolder::Outcome outcome;
+    };
+    const std::vector<Case> cases{
+        {"no inode for the folder", [&] { small.leaveRoomFor(0); }, [&] { small.makeRoom(); }, OutOfRoom},
+        {"no inode for its .in-use", [&] { small.leaveRoomFor(1); }, [&] { small.makeRoom(); }, OutOfRoom},
+        {"no descriptor for the folder",
+         [&] {
+             // The lowest descriptor free is the next one opened; from it on, none can be.
+             const int free = dup(0);
+             close(free);
+             rlimit fewer = descriptors;
+             fewer.rlim_cur = static_cast<rlim_t>(free);
+             ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &fewer), 0);
+         },
+         [&] { ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &descriptors), 0); }, Failed},
+    };
+    std::optional<Program> program(std::in_place, saves);
+    for (const Case& failing : cases) {
+        SCOPED_TRACE(failing.what);
+        std::filesystem::remove_all(saves);
+        failing.fail();
+        program->play("\\a.xml", failing.what);
+        failing.pass();
+        EXPECT_EQ(program->outcomes.back(), failing.outcome);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(saves))) << "what was made stands";
+
+        program->play("\\b.xml", failing.what);
+        EXPECT_EQ(program->outcomes.back(), Written);
+        EXPECT_EQ(filesIn(saves), program->state);
+    }
+    expectReadAtTheNextStart(program, saves);
+}
+
+// Another program comes to the folder in the instant after it is made again, before this one takes it: it holds the
+// folder, or puts a file in it. The folder is left to it, and nothing in it is touched. Once the other program has let
+// go of the folder that was made, and left it empty, or once the path is free again, the next commit takes it.
+TEST_F(WritableFolderTest, AFolderThatAnotherProgramComesToAsItIsMadeIsLeftToIt) {
+    using enum WritableFolder::Outcome;
+    const std::filesystem::path saves = disk.path() / "saves";
+    log.expectError("it was removed");
+    std::optional<Program> program(std::in_place, saves);
+    {
+        std::optional<Copy> holder;
+        {
+            fakes::SystemFaults faults(disk.path());
+            faults.whenAFolderIsMade([&] {
+                holder.emplace([&](const Copy::Pause& pause) {
+                    const int made = open(saves.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                    if (made < 0 || flock(made, LOCK_EX | LOCK_NB) != 0) _exit(4);
+                    pause();
+                });
+                holder->waitForPause();
+            });
+            std::filesystem::remove_all(saves);
+            program->play("\\a.xml", "a, while it is held");
+        }
+        ASSERT_TRUE(holder);
+        EXPECT_EQ(program->outcomes.back(), TakenByAnotherCopy);
+        EXPECT_THAT(disk.fileNames("saves"), testing::IsEmpty());
+        holder->goOn();
+        EXPECT_TRUE(holder->endsWell());
+    }
+    program->play("\\b.xml", "b, once let go of");
+    EXPECT_EQ(program->outcomes.back(), Written);
+    EXPECT_EQ(filesIn(saves), program->state);
+
+    {
+        fakes::SystemFaults faults(disk.path());
+        faults.whenAFolderIsMade([&] { disk.write("saves/theirs.txt", "theirs"); });
+        std::filesystem::remove_all(saves);
+        program->play("\\a.xml", "a, beside theirs");
+    }
+    EXPECT_EQ(program->outcomes.back(), Failed);
+    program->play("\\a.xml", "a, beside theirs still");
+    EXPECT_EQ(program->outcomes.back(), Failed);
+    EXPECT_EQ(filesIn(saves), (std::map<std::string, std::string>{{"theirs.txt", "theirs"}}));
+
+    std::filesystem::remove_all(saves);
+    program->play("\\c.xml", "c, last");
+    EXPECT_EQ(program->outcomes.back(), Written);
+    EXPECT_EQ(filesIn(saves), program->state);
+    expectReadAtTheNextStart(program, saves);
+}
+
+// Memory runs out at each allocation in turn of the first commit after the folder was removed. That commit fails, or
+// makes the folder again with every file; either way the next one leaves every file there as the program has it.
+TEST_F(WritableFolderTest, MemoryThatRunsOutAsTheFolderIsMadeAgainLosesNoFile) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    log.allowError("memory ran out");
+    bool isRefused = true;
+    std::size_t point = 0;
+    for (; isRefused; ++point) {
+        SCOPED_TRACE(testing::Message() << "allocation " << point);
+        std::filesystem::remove_all(saves);
+        std::optional<Program> program(std::in_place, saves);
+        std::filesystem::remove_all(saves);
+        {
+            fakes::SystemFaults memory(disk.path());
+            {
+                const WritableFolder::Change change(program->folder);
+                program->folder.replace("\\a.xml", program->state["\\a.xml"] = "a, after");
+                memory.refuseAllocation(point);
+            }
+            isRefused = memory.hasRefusedAllocation();
+        }
+        EXPECT_TRUE(program->folder.commit());
+        EXPECT_EQ(filesIn(saves), program->state);
+        expectReadAtTheNextStart(program, saves);
+    }
+    EXPECT_GT(point, 10U) << "the commit hardly allocates";
+}
 }  // namespace
 }  // namespace engine
