@@ -1300,32 +1300,42 @@ TEST_F(WritableFolderTest, AFolderThatAnotherProgramComesToAsItIsMadeIsLeftToIt)
     expectReadAtTheNextStart(program, saves);
 }
 
-// Memory runs out at each allocation in turn of the first commit after the folder was removed. That commit fails, or
-// makes the folder again with every file; either way the next one leaves every file there as the program has it.
-TEST_F(WritableFolderTest, MemoryThatRunsOutAsTheFolderIsMadeAgainLosesNoFile) {
+// Memory runs out at each allocation in turn of the first commit after the folder was removed, and made again or put
+// back with a file older than the program's. That commit fails, or writes every file; either way the next one leaves
+// every file there as the program has it.
+TEST_F(WritableFolderTest, MemoryThatRunsOutAsTheFolderIsTakenAgainLosesNoFile) {
     const std::filesystem::path saves = disk.path() / "saves";
+    const std::filesystem::path copy = disk.path() / "copy";
     log.allowError("memory ran out");
-    bool isRefused = true;
-    std::size_t point = 0;
-    for (; isRefused; ++point) {
-        SCOPED_TRACE(testing::Message() << "allocation " << point);
-        std::filesystem::remove_all(saves);
-        std::optional<Program> program(std::in_place, saves);
-        std::filesystem::remove_all(saves);
-        {
-            fakes::SystemFaults memory(disk.path());
+    const std::vector<std::pair<const char*, std::string>> ways{
+        {"removed", fmt::format("rm -r '{}'", saves.string())},
+        {"put back older", fmt::format("rm -r '{0}' && cp -a '{1}' '{0}'", saves.string(), copy.string())},
+    };
+    for (const auto& [what, command] : ways) {
+        bool isRefused = true;
+        std::size_t point = 0;
+        for (; isRefused; ++point) {
+            SCOPED_TRACE(testing::Message() << what << ", allocation " << point);
+            for (const auto& path : {saves, copy}) std::filesystem::remove_all(path);
+            std::optional<Program> program(std::in_place, saves);
+            std::filesystem::copy(saves, copy);
+            program->play("\\b.xml", "b, second");
+            ASSERT_EQ(std::system(command.c_str()), 0);
             {
-                const WritableFolder::Change change(program->folder);
-                program->folder.replace("\\a.xml", program->state["\\a.xml"] = "a, after");
-                memory.refuseAllocation(point);
+                fakes::SystemFaults memory(disk.path());
+                {
+                    const WritableFolder::Change change(program->folder);
+                    program->folder.replace("\\a.xml", program->state["\\a.xml"] = "a, after");
+                    memory.refuseAllocation(point);
+                }
+                isRefused = memory.hasRefusedAllocation();
             }
-            isRefused = memory.hasRefusedAllocation();
+            EXPECT_TRUE(program->folder.commit());
+            EXPECT_EQ(filesIn(saves), program->state);
+            expectReadAtTheNextStart(program, saves);
         }
-        EXPECT_TRUE(program->folder.commit());
-        EXPECT_EQ(filesIn(saves), program->state);
-        expectReadAtTheNextStart(program, saves);
+        EXPECT_GT(point, 10U) << "the commit hardly allocates";
     }
-    EXPECT_GT(point, 10U) << "the commit hardly allocates";
 }
 }  // namespace
 }  // namespace engine
