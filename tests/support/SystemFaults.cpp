@@ -17,6 +17,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -229,6 +230,23 @@ int SystemFaults::failedRenames() const {
 
 int SystemFaults::failedReads() const {
     return readsFailed.load();
+}
+
+std::size_t refuseEachAllocation(const std::filesystem::path& folder, const std::function<void()>& attempt,
+                                 const std::function<void(bool isRefused)>& check) {
+    bool isRefused = true;
+    std::size_t point = 0;
+    for (; isRefused; ++point) {
+        SCOPED_TRACE(testing::Message() << "allocation " << point);
+        {
+            SystemFaults memory(folder);
+            memory.refuseAllocation(point);
+            attempt();
+            isRefused = memory.hasRefusedAllocation();
+        }
+        check(isRefused);
+    }
+    return point;
 }
 
 FullDisk::FullDisk(off_t bytes, Overflow onOverflow, int reason) {

@@ -46,4 +46,9 @@ public:
     bool hasRefusedAllocation() const;
 };
 
+/// Runs `attempt` under faults on the folder once with each of its allocations refused in turn, then once with none
+/// refused; after each run, `check` is told whether one was. Gives how many runs there were.
+std::size_t refuseEachAllocation(const std::filesystem::path& folder, const std::function<void()>& attempt,
+                                 const std::function<void(bool isRefused)>& check);
+
 }  // namespace fakes

@@ -36,24 +36,21 @@ TEST(Assets, MemoryThatRunsOutInAReadLeavesNoDescriptorOpen) {
     folder.write("table.xml", table);
     const Assets assets(folder.path());
     const long descriptors = fakes::openDescriptors();
-    bool isRefused = true;
-    std::size_t point = 0;
-    for (; isRefused; ++point) {
-        SCOPED_TRACE(testing::Message() << "allocation " << point);
-        std::optional<std::string> read;
-        {
-            fakes::SystemFaults memory(folder.path());
-            memory.refuseAllocation(point);
+    std::optional<std::string> read;
+    const std::size_t runs = fakes::refuseEachAllocation(
+        folder.path(),
+        [&] {
+            read.reset();
             try {
                 read = assets.read("table.xml");
             } catch (const std::bad_alloc&) {
             }
-            isRefused = memory.hasRefusedAllocation();
-        }
-        EXPECT_EQ(read, isRefused ? std::nullopt : std::optional(table));
-        EXPECT_EQ(fakes::openDescriptors(), descriptors) << "a descriptor was left open";
-    }
-    EXPECT_GT(point, 2U) << "the read hardly allocates";  // the path, its copy and the buffer
+        },
+        [&](bool isRefused) {
+            EXPECT_EQ(read, isRefused ? std::nullopt : std::optional(table));
+            EXPECT_EQ(fakes::openDescriptors(), descriptors) << "a descriptor was left open";
+        });
+    EXPECT_GT(runs, 2U) << "the read hardly allocates";  // the path, its copy and the buffer
 }
 
 TEST(Assets, FindsAFileFromItsOwnersFolder) {

@@ -806,24 +806,21 @@ TEST_F(WritableFolderTest, MemoryThatRunsOutInAReadLeavesNoDescriptorOpen) {
     const std::string saved(100, 's');
     folder.replace(save, saved);
     const long descriptors = fakes::openDescriptors();
-    bool isRefused = true;
-    std::size_t point = 0;
-    for (; isRefused; ++point) {
-        SCOPED_TRACE(testing::Message() << "allocation " << point);
-        std::optional<std::string> read;
-        {
-            fakes::SystemFaults memory(disk.path());
-            memory.refuseAllocation(point);
+    std::optional<std::string> read;
+    const std::size_t runs = fakes::refuseEachAllocation(
+        disk.path(),
+        [&] {
+            read.reset();
             try {
                 read = folder.read(save);
             } catch (const std::bad_alloc&) {
             }
-            isRefused = memory.hasRefusedAllocation();
-        }
-        EXPECT_EQ(read, isRefused ? std::nullopt : std::optional(saved));
-        EXPECT_EQ(fakes::openDescriptors(), descriptors) << "a descriptor was left open";
-    }
-    EXPECT_GT(point, 2U) << "the read hardly allocates";  // the name, its path and the buffer
+        },
+        [&](bool isRefused) {
+            EXPECT_EQ(read, isRefused ? std::nullopt : std::optional(saved));
+            EXPECT_EQ(fakes::openDescriptors(), descriptors) << "a descriptor was left open";
+        });
+    EXPECT_GT(runs, 2U) << "the read hardly allocates";  // the name, its path and the buffer
 }
 
 TEST_F(WritableFolderTest, ACommitThatMakesGoodAnOwedFileReportsThatItWorked) {
@@ -845,6 +842,21 @@ TEST_F(WritableFolderTest, ACommitThatMakesGoodAnOwedFileReportsThatItWorked) {
         folder.settle(other);
     }
     EXPECT_THAT(commits, ElementsAre(Written, Failed, Written, Written));
+}
+
+/// Whether a copy of this version, and an earlier version, are kept out of the folder, held as it is.
+testing::AssertionResult keepsOut(const std::filesystem::path& saves) {
+    Copy second([&](const Copy::Pause&) {
+        if (holdLockFileAsBefore(saves)) _exit(5);
+        try {
+            WritableFolder(saves, isOwn);
+        } catch (const Error& refused) {
+            if (std::string_view(refused.what()).starts_with("Another copy")) _exit(0);
+        }
+        _exit(4);
+    });
+    if (second.endsWell()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "another copy was let in";
 }
 
 /// A program's files as its state holds them, which it writes all of to a folder made anew.
@@ -912,16 +924,7 @@ TEST_F(WritableFolderTest, AFolderThatStopsExistingInPlayIsMadeAgainWithEveryFil
         for (const auto& [name, content] : program->state) EXPECT_EQ(disk.read("saves/" + name), content);
 
         // It is held, its `.in-use` too, and play goes on in it.
-        Copy second([&](const Copy::Pause&) {
-            if (holdLockFileAsBefore(saves)) _exit(5);
-            try {
-                WritableFolder(saves, isOwn);
-            } catch (const Error& refused) {
-                if (std::string_view(refused.what()).starts_with("Another copy")) _exit(0);
-            }
-            _exit(4);
-        });
-        EXPECT_TRUE(second.endsWell()) << "another copy was let in";
+        EXPECT_TRUE(keepsOut(saves));
         program->play("\\b.xml", "b, after");
         program.reset();
         const WritableFolder again(saves, isOwn);
@@ -1188,16 +1191,7 @@ TEST_F(WritableFolderTest, ItsOwnFolderPutBackInPlayIsTakenAgainWithEveryFile) {
         program->play("\\a.xml", "a, after");
         EXPECT_THAT(program->outcomes, ElementsAre(WritableFolder::Outcome::Written, WritableFolder::Outcome::Written));
         EXPECT_EQ(filesIn(saves), program->state);
-        Copy second([&](const Copy::Pause&) {
-            if (holdLockFileAsBefore(saves)) _exit(5);
-            try {
-                WritableFolder(saves, isOwn);
-            } catch (const Error& refused) {
-                if (std::string_view(refused.what()).starts_with("Another copy")) _exit(0);
-            }
-            _exit(4);
-        });
-        EXPECT_TRUE(second.endsWell()) << "another copy was let in";
+        EXPECT_TRUE(keepsOut(saves));
         expectReadAtTheNextStart(program, saves);
     }
 }
