@@ -47,8 +47,8 @@ void GameControl::onRemoved() {
     removeAllChildren();
     log::debug("1");
     saveTown();
-    world.folder.setRemaker({});
     world.folder.setWholeLister({});
+    world.folder.setRemaker({});
     logMarks({"2", "2a", "2b", "3"});
     engine::frameCache().clear();
     world.audio.shutDown();

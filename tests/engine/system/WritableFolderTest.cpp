@@ -1028,11 +1028,12 @@ TEST_F(WritableFolderTest, WhatStandsWhereARemovedFolderWasIsLeftAlone) {
 // commit, and is logged: the change waits whole, and goes with the next.
 TEST_F(WritableFolderTest, AnythingThrownInACommitFailsItAndTheChangeGoesWithTheNext) {
     log.expectError("Cannot write");
-    const std::vector<std::pair<const char*, std::function<void()>>> throws{
-        {"an error of the program's", [] { throw std::logic_error("out of order"); }},
-        {"what is no exception", [] { throw 7; }},
+    // What is thrown, and the reason that the log gives for the folder.
+    const std::vector<std::tuple<const char*, std::function<void()>, const char*>> throws{
+        {"an error of the program's", [] { throw std::logic_error("out of order"); }, "out of order"},
+        {"what is no exception", [] { throw 7; }, "something other than an exception was thrown"},
     };
-    for (const auto& [what, fail] : throws) {
+    for (const auto& [what, fail, reason] : throws) {
         for (const bool isInTheRemaker : {true, false}) {
             for (const bool isAtTheEnd : {false, true}) {
                 SCOPED_TRACE(testing::Message() << what << (isInTheRemaker ? " in the remaker" : " in the listener")
@@ -1058,6 +1059,8 @@ TEST_F(WritableFolderTest, AnythingThrownInACommitFailsItAndTheChangeGoesWithThe
                 if (!isAtTheEnd) {
                     EXPECT_EQ(hasWorked, !isInTheRemaker);
                 }
+                EXPECT_TRUE(log.contains(fmt::format("Cannot write {}: {}", saves.string(), reason)));
+                log.clear();
                 EXPECT_EQ(disk.read("saves/" + std::string(save)), isInTheRemaker ? "old" : "new");
                 writer.setRemaker(remake);
                 EXPECT_TRUE(writer.commit());
