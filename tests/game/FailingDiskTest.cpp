@@ -428,7 +428,9 @@ TEST_F(FailingDisk, TheSaveAfterFilesAreRemovedInPlayWritesTheWholeGame) {
                      copy.string())},
     };
     for (const auto& way : fakes::waysToRemove(saves, another)) cases.push_back(way);
-    if (!another.path().empty()) {
+    if (another.path().empty()) {
+        fakes::tellOfNoOtherDisk();
+    } else {
         cases.emplace_back("moved to another disk and back", fmt::format("mv '{0}' '{1}/back' && mv '{1}/back' '{0}'",
                                                                          saves.string(), another.path().string()));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <utility>
 
 #include <fmt/format.h>
@@ -63,10 +64,17 @@ void makeDevice(const std::filesystem::path& path) {
 std::vector<std::pair<const char*, std::string>> waysToRemove(const fs::path& folder,
                                                               const TemporaryFolder& anotherDisk) {
     std::vector<std::pair<const char*, std::string>> ways{{"removed", fmt::format("rm -r '{}'", folder.string())}};
-    if (!anotherDisk.path().empty())
+    if (anotherDisk.path().empty()) {
+        tellOfNoOtherDisk();
+    } else {
         ways.emplace_back("moved to another disk",
                           fmt::format("mv '{}' '{}'", folder.string(), anotherDisk.path().string()));
+    }
     return ways;
+}
+
+void tellOfNoOtherDisk() {
+    std::cout << "There is no other file system here: the cases that move a folder to another disk are left out\n";
 }
 
 void TemporaryFolder::write(std::string_view name, std::string_view content) const {

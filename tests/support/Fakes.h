@@ -55,6 +55,9 @@ private:
     std::filesystem::path folder;
 };
 
+/// Says that the cases that move a folder to another disk are left out, since the system offers none.
+void tellOfNoOtherDisk();
+
 /// Shell commands that make a folder stop existing, by name: removing it, and, where there is another disk, moving it
 /// to a folder there, which copies it and then removes it.
 std::vector<std::pair<const char*, std::string>> waysToRemove(const std::filesystem::path& folder,

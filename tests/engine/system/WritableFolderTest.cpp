@@ -1178,7 +1178,9 @@ TEST_F(WritableFolderTest, ItsOwnFolderPutBackInPlayIsTakenAgainWithEveryFile) {
     };
     std::vector<Case> cases{{"a copy put back", fmt::format("cp -a '{}' '{}'", saves.string(), copy.string()),
                              fmt::format("rm -r '{0}' && cp -a '{1}' '{0}'", saves.string(), copy.string())}};
-    if (!another.path().empty()) {
+    if (another.path().empty()) {
+        fakes::tellOfNoOtherDisk();
+    } else {
         cases.push_back(
             {"moved to another disk and back", "true",
              fmt::format("mv '{0}' '{1}' && mv '{1}/saves' '{0}'", saves.string(), another.path().string())});
