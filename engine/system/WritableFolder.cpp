@@ -419,8 +419,8 @@ WritableFolder::Outcome WritableFolder::takeFolderAtPath(unsigned mode) {
 }
 
 // The folder that this program made is taken whole or not at all: one that it cannot take is removed again, so that
-// it stands in the way of no later commit. One that another program holds, or that holds anything but its `.in-use`,
-// is not the folder that was made, and is left alone.
+// it stands in the way of no later commit. One that another program holds is left to it; one that has come to hold
+// anything but an `.in-use` is the folder made no more, and is judged as whatever else stands at the path.
 WritableFolder::Outcome WritableFolder::takeMadeFolder(unsigned mode) {
     Hold made;
     bool isLockFileMade = false;
@@ -504,7 +504,8 @@ void WritableFolder::takeAsOwn(Hold taken) {
     isWholeOwed = true;
 }
 
-// Gives whether every file of the program's is owed, to a folder taken anew.
+// Owes each of the program's files that is missing from the folder, or every one to a folder taken anew; gives whether
+// it was every one.
 bool WritableFolder::oweWhatIsMissing() {
     if (!wholeLister) return false;
     const std::vector<std::string> whole = wholeLister();
