@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include <sys/types.h>
+
 #include "tests/support/Fakes.h"
 #include "tests/support/SystemFaults.h"
 
@@ -29,6 +31,10 @@ public:
 private:
     TemporaryFolder folder;
     bool isMounted = false;
+    /// A process that takes the file system away once this program has ended, however it ended, and the pipe whose end
+    /// tells it so.
+    pid_t keeper = -1;
+    int keeperPipe = -1;
     int fillers = 0;
     std::optional<SystemFaults> standIn;
 };
