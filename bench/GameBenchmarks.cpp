@@ -99,7 +99,7 @@ void writingNineFiles(benchmark::State& state) {
     SaveFiles files(game.outside.assets, folder, game.player());
     // As the root has it: each commit looks for every file of the game, and makes one that is missing.
     folder.setRemaker([&](std::string_view name) { files.remake(name); });
-    folder.setWholeLister([&] { return files.names(); });
+    folder.setFileLister([&] { return files.names(); });
     files.saveTown();
 
     const auto flushed = [&] { return std::chrono::duration<double, std::milli>(folder.timeSpentFlushing()).count(); };

@@ -38,7 +38,7 @@ void GameControl::init() {
     setScale(pointScaleX, pointScaleY);
     world.folder.setCommitListener([this](engine::WritableFolder::Outcome outcome) { tellOfSaving(outcome); });
     world.folder.setRemaker([this](std::string_view name) { files.remake(name); });
-    world.folder.setWholeLister([this] { return files.names(); });
+    world.folder.setFileLister([this] { return files.names(); });
     addModel(Model::Loading, 0);
 }
 
@@ -47,7 +47,7 @@ void GameControl::onRemoved() {
     removeAllChildren();
     log::debug("1");
     saveTown();
-    world.folder.setWholeLister({});
+    world.folder.setFileLister({});
     world.folder.setRemaker({});
     logMarks({"2", "2a", "2b", "3"});
     engine::frameCache().clear();

@@ -92,8 +92,7 @@ File File::createUniqueIn(int folder, std::string_view stem) {
 }
 
 std::string File::readAll() const {
-    struct stat status {};
-    checkedCall([&] { return fstat(descriptor.get(), &status); });
+    const struct stat status = this->status();
     if (!S_ISREG(status.st_mode)) refuse(Refusal::NotRegular);
     const auto size = static_cast<std::size_t>(status.st_size);
     if (size > maxReadBytes) refuse(Refusal::TooLarge);
@@ -120,6 +119,12 @@ void File::write(std::string_view content) const {
 
 void File::flush() const {
     checkedCall([&] { return fsync(descriptor.get()); });
+}
+
+struct stat File::status() const {
+    struct stat status {};
+    checkedCall([&] { return fstat(descriptor.get(), &status); });
+    return status;
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace engine {
 
 /// Throws the system's reason for a failure as a `std::system_error`. The reason is taken before the exception is made,
@@ -71,6 +73,7 @@ public:
 
     File(const File&) = delete;
     File& operator=(const File&) = delete;
+    File(File&&) noexcept = default;
     ~File();
 
     /// The path by which it was opened, or its name in the folder that it was opened in.
@@ -82,6 +85,9 @@ public:
 
     /// Returns once the content, or a folder's list of names, is on the disk.
     void flush() const;
+
+    /// What the system tells of the file open, wherever it now is.
+    struct stat status() const;
 
 private:
     File(int descriptor, std::filesystem::path path);

@@ -88,15 +88,37 @@ Descriptor openFolderAt(const fs::path& path) {
         checkedCall([&] { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); }));
 }
 
-/// `.in-use` in the folder, made when it is missing and never opened through a link; `flags` are added to `openat`'s.
-Descriptor openLockFileIn(int folder, int flags = 0) {
-    Descriptor lockFile(checkedCall([&] {
-        return ::openat(folder, lockName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | flags, 0644);
-    }));
+/// A failure to open or make `.in-use`, which a start names as such.
+class LockFileFailure : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
+
+/// `.in-use` in the folder, never opened through a link, and made when it is missing if `mayMake`; nothing when what
+/// it is once open is not a regular file. Throws a `LockFileFailure` when it cannot be opened.
+std::optional<Descriptor> openLockFileIn(int folder, bool mayMake) {
+    try {
+        Descriptor lockFile(checkedCall([&] {
+            return ::openat(folder, lockName.c_str(),
+                            O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (mayMake ? O_CREAT : 0), 0644);
+        }));
+        struct stat status {};
+        checkedCall([&] { return fstat(lockFile.get(), &status); });
+        if (!S_ISREG(status.st_mode)) return std::nullopt;
+        return lockFile;
+    } catch (const std::system_error& failure) {
+        throw LockFileFailure(failure.code());
+    }
+}
+
+struct stat statusOf(int descriptor) {
     struct stat status {};
-    checkedCall([&] { return fstat(lockFile.get(), &status); });
-    if (!S_ISREG(status.st_mode)) File::refuse(File::Refusal::NotRegular);
-    return lockFile;
+    checkedCall([&] { return fstat(descriptor, &status); });
+    return status;
+}
+
+std::int64_t nanosecondsOf(const timespec& time) {
+    return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
 }
 
 /// Far more than the journal of a change of every file.
@@ -172,6 +194,17 @@ bool holdsNothingBut(int folder, std::string_view name) {
 
 }  // namespace
 
+WritableFolder::Identity WritableFolder::identityOf(const struct stat& status) {
+    return {.device = status.st_dev, .inode = status.st_ino};
+}
+
+WritableFolder::Seen WritableFolder::seenIn(const struct stat& status) {
+    return {.identity = identityOf(status),
+            .size = status.st_size,
+            .modified = nanosecondsOf(status.st_mtim),
+            .changed = nanosecondsOf(status.st_ctim)};
+}
+
 /// A name that a commit may write: one of the program's own files in the folder, and none of the folder's own.
 bool WritableFolder::isWritable(std::string_view name) const {
     return isPlainName(name) && name != lockName && name != journalName && !name.starts_with(temporaryPrefix) &&
@@ -222,14 +255,17 @@ WritableFolder::WritableFolder(fs::path folder, OwnFiles isOwnFile)
     try {
         mark = drawMark();
         fs::create_directories(this->folder);
-        // The folder is held first, so that only its holder ever touches `.in-use`.
-        held.folder =
-            Descriptor(checkedCall([&] { return ::open(this->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
-        holdOrRefuse(held.folder.get());
-        holdLockFile();
+        Descriptor opened(
+            checkedCall([&] { return ::open(this->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+        std::variant<Hold, Outcome> taken = take(opened, Taking::Anew);
+        if (std::holds_alternative<Outcome>(taken))
+            throw Error(fmt::format("Another copy of the game is using the saves in {}", this->folder.string()));
+        held = std::get<Hold>(std::move(taken));
         File::createUniqueIn(held.folder.get(), temporaryPrefix);  // Only writing proves that writing works.
         carryThroughJournal();
         removeTemporaries();
+    } catch (const LockFileFailure& failure) {
+        fail("hold the lock", pathOf(lockName), failure);
     } catch (const std::system_error& failure) {
         fail("write to the folder", this->folder, failure);
     }
@@ -237,39 +273,47 @@ WritableFolder::WritableFolder(fs::path folder, OwnFiles isOwnFile)
 
 WritableFolder::~WritableFolder() = default;
 
-// Neither lock can be removed, replaced or stood in for by what is done to the entries of the folder, and the system
-// lets go of both when the program ends, however it ends.
-void WritableFolder::holdLockFile() {
-    if (const fs::file_type type = typeOf(lockName); type != fs::file_type::not_found && type != fs::file_type::regular)
+// One step for every folder taken, at the start and in play alike. The folder is held first, so that only its holder
+// ever touches `.in-use`; then `.in-use`, which must be a regular file, is held and marked. Neither lock can be
+// removed, replaced or stood in for by what is done to the entries of the folder, and the system lets go of both when
+// the program ends, however it ends. The folder's descriptor goes to the hold only once it is taken.
+std::variant<WritableFolder::Hold, WritableFolder::Outcome> WritableFolder::take(Descriptor& opened, Taking taking) {
+    const int in = opened.get();
+    if (!tryToHold(in)) return Outcome::TakenByAnotherCopy;
+    const std::optional<struct stat> status = statusIn(in, lockName, AT_SYMLINK_NOFOLLOW);
+    const bool isRegular = status && S_ISREG(status->st_mode);
+    if (taking == Taking::Found && !isRegular) return Outcome::Failed;
+    if (status && !isRegular) {
         log::warning("The lock %s is not a regular file: it is kept as %s", pathOf(lockName).string(),
-                     moveAside(lockName));
-    try {
-        held.lockFile = openLockFileIn(held.folder.get());
-    } catch (const std::system_error& failure) {
-        fail("hold the lock", pathOf(lockName), failure);
+                     moveAside(lockName, in));
     }
-    holdOrRefuse(held.lockFile.get());
-    writeMark(held.lockFile.get());
+    std::optional<Descriptor> lockFile = openLockFileIn(in, taking == Taking::Anew);
+    if (!lockFile) {
+        if (taking == Taking::Found) return Outcome::Failed;
+        throw LockFileFailure(static_cast<int>(File::Refusal::NotRegular), File::refusals());
+    }
+    if (taking == Taking::Found && !holdsMark(lockFile->get())) return Outcome::TakenByAnotherCopy;
+    if (!tryToHold(lockFile->get())) return Outcome::TakenByAnotherCopy;
+    writeMark(lockFile->get());
+    const Seen marked = seenIn(statusOf(lockFile->get()));
+    return Hold{.folder = std::move(opened), .lockFile = std::move(*lockFile), .lockFileSeen = marked};
 }
 
 // A mark that cannot be written only keeps the folder from being known as this run's own once it has been put back.
 void WritableFolder::writeMark(int lockFile) const {
-    if (::pwrite(lockFile, mark.data(), mark.size(), 0) == static_cast<ssize_t>(mark.size()) &&
-        ::ftruncate(lockFile, static_cast<off_t>(mark.size())) == 0)
-        return;
-    const std::error_code reason(errno, std::generic_category());
-    log::warning("Cannot mark the lock %s as this run's: %s", pathOf(lockName).string(), reason.message());
+    const ssize_t written = ::pwrite(lockFile, mark.data(), mark.size(), 0);
+    const bool isWhole = written == static_cast<ssize_t>(mark.size());
+    if (isWhole && ::ftruncate(lockFile, static_cast<off_t>(mark.size())) == 0) return;
+    // A short write sets no reason.
+    const std::string reason = written >= 0 && !isWhole ? std::string("only part of it could be written")
+                                                        : std::error_code(errno, std::generic_category()).message();
+    log::warning("Cannot mark the lock %s as this run's: %s", pathOf(lockName).string(), reason);
 }
 
 bool WritableFolder::holdsMark(int lockFile) const {
     std::array<char, 64> content{};
     const ssize_t length = checkedCall([&] { return ::pread(lockFile, content.data(), content.size(), 0); });
     return std::string_view(content.data(), static_cast<std::size_t>(length)) == mark;
-}
-
-void WritableFolder::holdOrRefuse(int descriptor) const {
-    if (!tryToHold(descriptor))
-        throw Error(fmt::format("Another copy of the game is using the saves in {}", folder.string()));
 }
 
 // False when another program holds it.
@@ -323,7 +367,8 @@ std::optional<std::string> WritableFolder::read(std::string_view name) const {
     if (const auto found = gathered.find(name); found != gathered.end()) return found->second;
     const std::string file(name);
     try {
-        if (typeOf(file) == fs::file_type::not_found) return std::nullopt;
+        const std::optional<struct stat> entry = statusIn(held.folder.get(), file, AT_SYMLINK_NOFOLLOW);
+        if (!entry) return std::nullopt;
         // Nothing else is opened: opening a device may do anything, and a link to nothing cannot be opened at all.
         std::optional<struct stat> status;
         try {
@@ -332,7 +377,9 @@ std::optional<std::string> WritableFolder::read(std::string_view name) const {
             if (unresolved.code() != std::errc::too_many_symbolic_link_levels) throw;
         }
         if (!status || !S_ISREG(status->st_mode)) File::refuse(File::Refusal::NotRegular);
-        return File::openIn(held.folder.get(), file).readAll();
+        std::string content = File::openIn(held.folder.get(), file).readAll();
+        seen.try_emplace(file, seenIn(*entry));
+        return content;
     } catch (const std::system_error& failure) {
         if (failure.code().category() == File::refusals()) {
             throw UnusableFile(fmt::format("Cannot read {}: {}", pathOf(name).string(), failure.code().message()));
@@ -353,6 +400,24 @@ void WritableFolder::settle(std::string_view name) {
     if (const auto found = owed.find(name); found != owed.end()) {
         owed.erase(found);
         hasNews = true;
+        if (!gathered.contains(name)) knowAsItStands(name);
+    }
+}
+
+// One that cannot be looked at is known by nothing, and so owed again by the next commit.
+void WritableFolder::knowAsItStands(std::string_view name) noexcept {
+    const auto known = seen.find(name);
+    try {
+        const std::optional<struct stat> status = statusIn(held.folder.get(), std::string(name), AT_SYMLINK_NOFOLLOW);
+        if (status && known != seen.end()) {
+            known->second = seenIn(*status);
+        } else if (status) {
+            seen.emplace(name, seenIn(*status));
+        } else if (known != seen.end()) {
+            seen.erase(known);
+        }
+    } catch (...) {
+        if (known != seen.end()) seen.erase(known);
     }
 }
 
@@ -365,16 +430,21 @@ bool WritableFolder::commit() {
     // A file settled since the last commit, or one owed still, is something to make good.
     const bool isMakingGood = std::exchange(hasNews, false) || !owed.empty();
     if (isCutShort) return false;
-    std::optional<Outcome> outcome = Outcome::Failed;
-    logThrown(folder, [&] { outcome = commitGathered(); });
-    if (outcome || isMakingGood) reportCommit(outcome.value_or(Outcome::Written));
-    return outcome.value_or(Outcome::Written) == Outcome::Written;
+    Outcome outcome = Outcome::Failed;
+    bool hadSomethingToWrite = true;
+    logThrown(folder, [&] {
+        const std::optional<Outcome> committed = commitGathered();
+        hadSomethingToWrite = committed.has_value();
+        outcome = committed.value_or(Outcome::Written);
+    });
+    if (hadSomethingToWrite || isMakingGood) reportCommit(outcome);
+    return outcome == Outcome::Written;
 }
 
 // Nothing when there was nothing to write.
 std::optional<WritableFolder::Outcome> WritableFolder::commitGathered() {
     if (const std::optional<Outcome> failure = keepFolderAtPath()) return failure;
-    const bool isWritingWhole = oweWhatIsMissing();
+    oweWhatIsNotAsSeen();
     remakeOwed();
     if (gathered.empty() && owed.empty()) return std::nullopt;
     if (!owed.empty()) {
@@ -382,35 +452,90 @@ std::optional<WritableFolder::Outcome> WritableFolder::commitGathered() {
                    *owed.begin());
         return Outcome::Failed;
     }
-    const Outcome outcome = writeGathered();
-    if (outcome == Outcome::Written && isWritingWhole) isWholeOwed = false;
-    return outcome;
+    return writeGathered();
 }
 
-// Nothing while the folder that is held stands, wherever it stands. One that has been removed takes no file, and the
-// folder at the path is taken in its place when it is this program's own; otherwise the commit fails for it.
+// Nothing while the folder that is held stands, wherever it stands; this run's own folder swapped in at the path is
+// taken in its place. One that has been removed takes no file, and the folder at the path is taken in its place when
+// it is this program's own; otherwise the commit fails for it.
 std::optional<WritableFolder::Outcome> WritableFolder::keepFolderAtPath() {
     struct stat status {};
-    checkedCall([&] { return fstat(held.folder.get(), &status); });
-    if (status.st_nlink > 0) return std::nullopt;
-    const Outcome outcome = takeFolderAtPath(status.st_mode & 07777);
+    std::optional<unsigned> mode;
+    if (fstat(held.folder.get(), &status) == 0) {
+        if (status.st_nlink > 0) {
+            takeOwnSwappedIn(status);
+            keepLockFile();
+            return std::nullopt;
+        }
+        mode = status.st_mode & 07777;
+    } else if (errno != ESTALE) {  // What another machine removed from a folder shared over the network is stale.
+        throwLastSystemError();
+    }
+    const Outcome outcome = takeFolderAtPath(mode);
     if (outcome == Outcome::Written) return std::nullopt;
     return outcome;
 }
 
-// Written when the folder at the path has been taken. It is made there, with the removed one's mode, when nothing
-// stands there.
-WritableFolder::Outcome WritableFolder::takeFolderAtPath(unsigned mode) {
+// While the folder held stands elsewhere, a folder of this run's may stand at the path, as a backup renamed into place
+// does: that is the one to write to. Anything else there is none of this run's, and the folder held is followed still.
+void WritableFolder::takeOwnSwappedIn(const struct stat& heldFolder) {
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+        identityOf(status) == identityOf(heldFolder))
+        return;
+    try {
+        Descriptor found = openFolderAt(folder);
+        std::variant<Hold, Outcome> taken = take(found, Taking::Found);
+        if (Hold* hold = std::get_if<Hold>(&taken))
+            takeAsOwn(std::move(*hold), "swapped for another of this run's during play: it is taken");
+    } catch (const std::system_error& failure) {
+        log::debug("The folder %s was not looked into: %s", folder.string(), failure.code().message());
+    }
+}
+
+// An `.in-use` removed, replaced, emptied or written over is made again, held and marked as a start does, so that the
+// folder is known as this run's when it is moved away and back. One that another program holds is an earlier
+// version's, which shares the folder from then on; it is left to it. The files are written either way.
+void WritableFolder::keepLockFile() {
+    try {
+        const std::optional<struct stat> status = statusIn(held.folder.get(), lockName, AT_SYMLINK_NOFOLLOW);
+        if (status && seenIn(*status) == held.lockFileSeen) return;
+        log::warning("The lock %s is not the one that this run marked: it is made again", pathOf(lockName).string());
+        if (status && identityOf(*status) == held.lockFileSeen.identity) {
+            writeMark(held.lockFile.get());
+            held.lockFileSeen = seenIn(statusOf(held.lockFile.get()));
+            return;
+        }
+        std::variant<Hold, Outcome> taken = take(held.folder, Taking::Anew);
+        if (Hold* hold = std::get_if<Hold>(&taken)) {
+            held = std::move(*hold);
+            return;
+        }
+        log::warning("The lock %s is held by another program, which shares the folder", pathOf(lockName).string());
+        if (const std::optional<struct stat> now = statusIn(held.folder.get(), lockName, AT_SYMLINK_NOFOLLOW))
+            held.lockFileSeen = seenIn(*now);
+    } catch (const std::system_error& failure) {
+        log::error("Cannot make the lock %s again: %s", pathOf(lockName).string(), failure.code().message());
+    }
+}
+
+// Written when the folder at the path has been taken. It is made there, with the removed one's mode when that is
+// known, when nothing stands there.
+WritableFolder::Outcome WritableFolder::takeFolderAtPath(std::optional<unsigned> mode) {
     try {
         if (const fs::path above = folder.parent_path(); !above.empty()) fs::create_directories(above);
-        if (::mkdir(folder.c_str(), mode) == 0) {
+        // What stands at the path may go again before it is looked at; the path is then tried anew, a few times.
+        for (int tries = 3;; --tries) {
             struct stat status {};
-            checkedCall([&] { return ::lstat(folder.c_str(), &status); });
-            madeAndLeft = Identity{status.st_dev, status.st_ino};
-            return takeMadeFolder(mode);
+            if (::mkdir(folder.c_str(), mode.value_or(0777)) == 0) {
+                checkedCall([&] { return ::lstat(folder.c_str(), &status); });
+                madeAndLeft = identityOf(status);
+                return takeMadeFolder(mode);
+            }
+            if (errno != EEXIST) throwLastSystemError();
+            if (::lstat(folder.c_str(), &status) == 0) return takeFoundFolder(status, mode);
+            if (errno != ENOENT || tries == 1) throwLastSystemError();
         }
-        if (errno != EEXIST) throwLastSystemError();
-        return takeFoundFolder(mode);
     } catch (const std::system_error& unmade) {
         log::error("Cannot write %s: it was removed, and cannot be made again: %s", folder.string(),
                    unmade.code().message());
@@ -418,71 +543,54 @@ WritableFolder::Outcome WritableFolder::takeFolderAtPath(unsigned mode) {
     }
 }
 
-// The folder that this program made is taken whole or not at all: one that it cannot take is removed again, so that
-// it stands in the way of no later commit. One that another program holds is left to it; one that has come to hold
-// anything but an `.in-use` is the folder made no more, and is judged as whatever else stands at the path.
-WritableFolder::Outcome WritableFolder::takeMadeFolder(unsigned mode) {
-    Hold made;
+// The folder that this program made is taken entirely or not at all: one that it cannot take is removed again, so
+// that it stands in the way of no later commit. It is held before it is looked into, so that nothing comes to it in
+// between. One that another program holds is left to it; one that has come to hold anything but an `.in-use` is the
+// folder made no more, and is judged as whatever else stands at the path.
+WritableFolder::Outcome WritableFolder::takeMadeFolder(std::optional<unsigned> mode) {
+    Descriptor made;
     bool isLockFileMade = false;
     try {
-        made.folder = openFolderAt(folder);
-        struct stat status {};
-        checkedCall([&] { return fstat(made.folder.get(), &status); });
-        if (Identity{status.st_dev, status.st_ino} != madeAndLeft || !holdsNothingBut(made.folder.get(), lockName)) {
+        made = openFolderAt(folder);
+        if (!tryToHold(made.get())) return leftAlone(Outcome::TakenByAnotherCopy);
+        const struct stat status = statusOf(made.get());
+        if (identityOf(status) != madeAndLeft || !holdsNothingBut(made.get(), lockName)) {
             madeAndLeft.reset();
             made = {};
-            return takeFoundFolder(mode);
+            return takeFolderAtPath(mode);
         }
-        if ((status.st_mode & 07777) != mode && fchmod(made.folder.get(), mode) != 0)
+        if (mode && (status.st_mode & 07777) != *mode && fchmod(made.get(), *mode) != 0)
             log::warning("Cannot give %s the mode of the folder that was removed", folder.string());
-        if (!tryToHold(made.folder.get())) return leftAlone(Outcome::TakenByAnotherCopy);
-        isLockFileMade = !statusIn(made.folder.get(), lockName, AT_SYMLINK_NOFOLLOW);
-        made.lockFile = openLockFileIn(made.folder.get());
-        if (!tryToHold(made.lockFile.get())) return leftAlone(Outcome::TakenByAnotherCopy);
-        writeMark(made.lockFile.get());
+        isLockFileMade = !statusIn(made.get(), lockName, AT_SYMLINK_NOFOLLOW);
+        std::variant<Hold, Outcome> taken = take(made, Taking::Anew);
+        if (const Outcome* refused = std::get_if<Outcome>(&taken)) return leftAlone(*refused);
+        takeAsOwn(std::get<Hold>(std::move(taken)), "removed during play: it is made again");
     } catch (...) {
-        removeMadeFolder(made, isLockFileMade);
+        removeMadeFolder(made.get(), isLockFileMade);
         throw;
     }
-    madeAndLeft.reset();
-    takeAsOwn(std::move(made));
-    log::warning("The folder %s was removed during play: it is made again, and the whole game is written to it",
-                 folder.string());
     return Outcome::Written;
 }
 
 // Once the `.in-use` made in it is gone, the folder is removed when it is still the one at the path. One that cannot be
 // is taken by the next commit.
-void WritableFolder::removeMadeFolder(const Hold& made, bool isLockFileMade) noexcept {
-    if (isLockFileMade && made.folder.isOpen()) ::unlinkat(made.folder.get(), lockName.c_str(), 0);
+void WritableFolder::removeMadeFolder(int made, bool isLockFileMade) noexcept {
+    if (isLockFileMade && made >= 0) ::unlinkat(made, lockName.c_str(), 0);
     struct stat status {};
-    if (::lstat(folder.c_str(), &status) == 0 && Identity{status.st_dev, status.st_ino} == madeAndLeft &&
-        ::rmdir(folder.c_str()) == 0)
+    if (::lstat(folder.c_str(), &status) == 0 && identityOf(status) == madeAndLeft && ::rmdir(folder.c_str()) == 0)
         madeAndLeft.reset();
 }
 
 // What stands at the path is taken when it is the folder that a commit made and left, or this run's own put back: a
 // folder whose `.in-use` holds this run's mark, and that no other program holds. Whatever else stands there is left
 // alone: a folder that another program holds, or whose `.in-use` holds another run's mark or none, is another copy's.
-WritableFolder::Outcome WritableFolder::takeFoundFolder(unsigned mode) {
-    struct stat status {};
-    checkedCall([&] { return ::lstat(folder.c_str(), &status); });
+WritableFolder::Outcome WritableFolder::takeFoundFolder(const struct stat& status, std::optional<unsigned> mode) {
     if (!S_ISDIR(status.st_mode)) return leftAlone(Outcome::Failed);
-    if (Identity{status.st_dev, status.st_ino} == madeAndLeft) return takeMadeFolder(mode);
-
-    Hold found;
-    found.folder = openFolderAt(folder);
-    if (!tryToHold(found.folder.get())) return leftAlone(Outcome::TakenByAnotherCopy);
-    const std::optional<struct stat> lockFile = statusIn(found.folder.get(), lockName, AT_SYMLINK_NOFOLLOW);
-    if (!lockFile || !S_ISREG(lockFile->st_mode)) return leftAlone(Outcome::Failed);
-    found.lockFile = Descriptor(checkedCall(
-        [&] { return ::openat(found.folder.get(), lockName.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); }));
-    if (!holdsMark(found.lockFile.get()) || !tryToHold(found.lockFile.get()))
-        return leftAlone(Outcome::TakenByAnotherCopy);
-    takeAsOwn(std::move(found));
-    log::warning("The folder %s was put back during play: it is taken again, and the whole game is written to it",
-                 folder.string());
-    removeTemporaries();
+    if (identityOf(status) == madeAndLeft) return takeMadeFolder(mode);
+    Descriptor found = openFolderAt(folder);
+    std::variant<Hold, Outcome> taken = take(found, Taking::Found);
+    if (const Outcome* refused = std::get_if<Outcome>(&taken)) return leftAlone(*refused);
+    takeAsOwn(std::get<Hold>(std::move(taken)), "put back during play: it is taken again");
     return Outcome::Written;
 }
 
@@ -497,33 +605,38 @@ WritableFolder::Outcome WritableFolder::leftAlone(Outcome outcome) const noexcep
     return outcome;
 }
 
-// The removed folder and its `.in-use` are let go of. The one taken holds none of the program's files, or what they
-// were when it was taken away: every one is owed to it.
-void WritableFolder::takeAsOwn(Hold taken) {
+// The folder held before and its `.in-use` are let go of. None of the files in the one taken is one that this run
+// wrote there, so the commit writes every one of them.
+void WritableFolder::takeAsOwn(Hold taken, std::string_view how) {
     held = std::move(taken);
-    isWholeOwed = true;
+    madeAndLeft.reset();
+    log::warning("The folder %s was %s, and the whole game is written to it", folder.string(), how);
+    removeTemporaries();
 }
 
-// Owes each of the program's files that is missing from the folder, or every one to a folder taken anew; gives whether
-// it was every one.
-bool WritableFolder::oweWhatIsMissing() {
-    if (!wholeLister) return false;
-    const std::vector<std::string> whole = wholeLister();
-    for (const std::string& name : whole) {
+// Each of the program's files whose entry is gone, or is not the file that this run last wrote or first read there,
+// is owed, and so written again whole.
+void WritableFolder::oweWhatIsNotAsSeen() {
+    if (!fileLister) return;
+    for (const std::string& name : fileLister()) {
         if (gathered.contains(name) || owed.contains(name)) continue;
-        if (!isWholeOwed) {
-            if (statusIn(held.folder.get(), name, AT_SYMLINK_NOFOLLOW)) continue;
+        const std::optional<struct stat> status = statusIn(held.folder.get(), name, AT_SYMLINK_NOFOLLOW);
+        if (const auto known = seen.find(name); status && known != seen.end() && known->second == seenIn(*status))
+            continue;
+        if (status) {
+            log::warning("%s is not the file that the game wrote: it is written again", pathOf(name).string());
+        } else {
             log::warning("%s was removed during play: it is written again", pathOf(name).string());
         }
         owe(name);
     }
-    return isWholeOwed && !whole.empty();
 }
 
 WritableFolder::Outcome WritableFolder::writeGathered() {
     std::vector<Replacement> replacements;
-    Outcome outcome = writeTemporaries(replacements);
-    if (outcome == Outcome::Written) outcome = moveIntoPlace(replacements);
+    std::vector<File> written;
+    Outcome outcome = writeTemporaries(replacements, written);
+    if (outcome == Outcome::Written) outcome = moveIntoPlace(replacements, written);
     if (outcome == Outcome::Written) gathered.clear();
     return outcome;
 }
@@ -544,14 +657,19 @@ void WritableFolder::remakeOwed() {
 }
 
 // Until the journal is on the disk the change has not been made, and a failure leaves no trace of it.
-WritableFolder::Outcome WritableFolder::writeTemporaries(std::vector<Replacement>& replacements) {
+// Each file is kept open, so that what the folder knows it by is the file written, whatever comes to its name.
+WritableFolder::Outcome WritableFolder::writeTemporaries(std::vector<Replacement>& replacements,
+                                                         std::vector<File>& written) {
     std::string_view writing = journalName;
     Outcome outcome = Outcome::Failed;
     try {
         carryThroughJournal();  // A commit that could not finish its renames.
+        replacements.reserve(gathered.size());
+        written.reserve(gathered.size());
         for (const auto& [name, content] : gathered) {
             writing = name;
-            const File temporary = File::createUniqueIn(held.folder.get(), temporaryPrefix);
+            seen.try_emplace(name);  // Made here, so that nothing is allocated once the journal stands.
+            const File& temporary = written.emplace_back(File::createUniqueIn(held.folder.get(), temporaryPrefix));
             replacements.push_back({temporary.getPath().string(), name});
             temporary.write(content);
             flush(temporary);
@@ -572,9 +690,13 @@ WritableFolder::Outcome WritableFolder::writeTemporaries(std::vector<Replacement
 
 // Once the journal is on the disk, a failure here leaves it, so that the next commit or the next start finishes the
 // change.
-WritableFolder::Outcome WritableFolder::moveIntoPlace(const std::vector<Replacement>& replacements) {
+WritableFolder::Outcome WritableFolder::moveIntoPlace(const std::vector<Replacement>& replacements,
+                                                      const std::vector<File>& written) {
     try {
-        for (const Replacement& replacement : replacements) put(replacement);
+        for (std::size_t index = 0; index < replacements.size(); ++index) {
+            put(replacements[index]);
+            seen.find(replacements[index].name)->second = seenIn(written[index].status());
+        }
         flushFolder();
         remove(journalName);
         return Outcome::Written;
@@ -591,7 +713,7 @@ WritableFolder::Outcome WritableFolder::moveIntoPlace(const std::vector<Replacem
 void WritableFolder::put(const Replacement& replacement) {
     if (typeOf(replacement.name) == fs::file_type::directory) {
         log::warning("%s is a folder: it is kept as %s", pathOf(replacement.name).string(),
-                     moveAside(replacement.name));
+                     moveAside(replacement.name, held.folder.get()));
     }
     rename(replacement.temporary, replacement.name);
 }
@@ -641,7 +763,7 @@ void WritableFolder::carryThroughJournal() {
     const Journal read = readJournal();
     if (!read.fault.empty()) {
         log::warning("The journal %s is none that a commit writes (%s): it is kept as %s and not carried out",
-                     pathOf(journalName).string(), read.fault, moveAside(journalName));
+                     pathOf(journalName).string(), read.fault, moveAside(journalName, held.folder.get()));
         return;
     }
     for (const Replacement& replacement : read.replacements) {
@@ -652,17 +774,17 @@ void WritableFolder::carryThroughJournal() {
     remove(journalName);
 }
 
-std::string WritableFolder::unusedNameFor(std::string_view name) const {
+std::string WritableFolder::unusedNameFor(std::string_view name, int in) const {
     for (int number = 1;; ++number) {
         std::string newName = fmt::format("{}{}{}", name, setAsideMark, number);
-        if (typeOf(newName) == fs::file_type::not_found) return newName;
+        if (!statusIn(in, newName, AT_SYMLINK_NOFOLLOW)) return newName;
     }
 }
 
 std::string WritableFolder::setAside(std::string_view name) {
     try {
         const std::string file(name);
-        std::string newName = unusedNameFor(name);
+        std::string newName = unusedNameFor(name, held.folder.get());
         // A second name leaves no gap before the file is replaced; not every file system offers one, nor can a folder
         // have one.
         if (::linkat(held.folder.get(), file.c_str(), held.folder.get(), newName.c_str(), 0) != 0)
@@ -674,10 +796,11 @@ std::string WritableFolder::setAside(std::string_view name) {
     }
 }
 
-std::string WritableFolder::moveAside(const std::string& name) {
-    std::string newName = unusedNameFor(name);
-    rename(name, newName);
-    flushFolder();
+// In the folder `in`, which may be one still being taken.
+std::string WritableFolder::moveAside(const std::string& name, int in) {
+    std::string newName = unusedNameFor(name, in);
+    checkedCall([&] { return ::renameat(in, name.c_str(), in, newName.c_str()); });
+    flushFolder(in);
     return newName;
 }
 
@@ -720,8 +843,12 @@ void WritableFolder::flush(const File& file) {
     timeFlush([&] { file.flush(); });
 }
 
+void WritableFolder::flushFolder(int in) {
+    timeFlush([&] { checkedCall([&] { return fsync(in); }); });
+}
+
 void WritableFolder::flushFolder() {
-    timeFlush([&] { checkedCall([&] { return fsync(held.folder.get()); }); });
+    flushFolder(held.folder.get());
 }
 
 void WritableFolder::reportCommit(Outcome outcome) const {

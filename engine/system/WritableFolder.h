@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/Forward.h"
@@ -37,10 +38,13 @@ public:
 /// that shares the folder over the network sees; `.in-use` holds a mark drawn for this run alone.
 ///
 /// Every commit leaves the folder at the path that it was opened by holding all of the program's files, each as the
-/// program last gave it: a file that is missing is made again, and a folder that stops existing, as one moved to
-/// another disk does once it has been copied, is made again there. A folder put back at the path whose `.in-use`
-/// holds this run's mark, and that no other program holds, is the program's own, and taken as at the start. Whatever
-/// else stands there is left alone.
+/// program last gave it. The folder knows each file by what it saw of it as it wrote it, or as it first read it: which
+/// file it was, its size and when it last changed. One that is not that file any more, because it is gone, or another
+/// program replaced, emptied or wrote over it, is written again; so is `.in-use`, which is made again, held and
+/// marked. A folder that stops existing, as one moved to another disk does once it has been copied, is made again
+/// there. A folder at the path whose `.in-use` holds this run's mark, and that no other program holds, is the
+/// program's own, put back or swapped in for the one held, and taken as at the start. Whatever else stands there is
+/// left alone.
 class WritableFolder {
 public:
     /// While one of these lives, replacements are gathered rather than written; when the last one ends, what was
@@ -99,7 +103,8 @@ public:
 
     /// The gathered content, if there is any. Nothing when there is no such file. Throws an `UnusableFile` for one
     /// that is none to read (a folder, a pipe, a device, a link to nothing, one far too large), and an `Error` when
-    /// there is one that cannot be read.
+    /// there is one that cannot be read. The first read of a file that this run has not written is what the folder
+    /// knows it by; a later one changes nothing of that.
     std::optional<std::string> read(std::string_view name) const;
 
     /// Within a change, gathers the content and gives true. Otherwise commits it alone, and gives whether that worked.
@@ -111,21 +116,23 @@ public:
     /// while it is still owed. What was gathered waits meanwhile.
     void owe(std::string_view name);
 
-    /// The file as it stands, gathered or on the disk, is already what the change makes of it: it is owed no more.
+    /// The file as it stands, gathered or on the disk, is already what the change makes of it: it is owed no more, and
+    /// one on the disk that was owed is known by what stands there now.
     void settle(std::string_view name);
 
     /// Called at the start of a commit for each owed file, to replace it if it can.
     void setRemaker(std::function<void(std::string_view name)> remaker) { this->remaker = std::move(remaker); }
 
-    /// Called at each commit for the names of every file of the program's that the folder is to hold. A missing one,
-    /// and every one in a folder taken anew, is owed, and so made by the remaker in that commit; they stay owed until a
-    /// commit has written them.
-    void setWholeLister(std::function<std::vector<std::string>()> lister) { wholeLister = std::move(lister); }
+    /// Called at each commit for the names of every file of the program's that the folder is to hold. One whose entry
+    /// is not the file that this run last wrote or first read there (missing, replaced, changed from outside, or in a
+    /// folder taken anew) is owed, and so made by the remaker in that commit; it stays owed until a commit has
+    /// written it.
+    void setFileLister(std::function<std::vector<std::string>()> lister) { fileLister = std::move(lister); }
 
-    /// Makes the folder whole, and writes what has been gathered, at once; returns once it is on the disk. A failure,
-    /// memory running out or an exception from the remaker or a listener included, is logged as an error and leaves
-    /// every file of the change as it was; the change stays gathered, and goes with the next commit. Once a change has
-    /// been cut short, nothing more is written. Never throws.
+    /// Writes again what the folder lacks, and what has been gathered, at once; returns once it is on the disk. A
+    /// failure, memory running out or an exception from the remaker or a listener included, is logged as an error and
+    /// leaves every file of the change as it was; the change stays gathered, and goes with the next commit. Once a
+    /// change has been cut short, nothing more is written. Never throws.
     bool commit();
 
     /// Called after every commit that had something to write, a file to make again or an owed file to make good, with
@@ -140,18 +147,32 @@ public:
     std::chrono::nanoseconds timeSpentFlushing() const { return flushTime; }
 
 private:
-    /// A folder held for this program, and its `.in-use`, each open while the hold lasts. Taking a folder makes a new
-    /// hold, and puts it in place of the one before once it is whole.
-    struct Hold {
-        Descriptor folder;
-        Descriptor lockFile;
-    };
-    /// Which folder stands somewhere, whatever its name.
+    /// Which file or folder stands somewhere, whatever its name.
     struct Identity {
         std::uint64_t device = 0;
         std::uint64_t inode = 0;
         bool operator==(const Identity&) const = default;
     };
+    /// What was seen of a file: which it is, how large, and when its content and its entry last changed. Another
+    /// program that replaces, empties or writes over it changes at least one of them.
+    struct Seen {
+        Identity identity;
+        std::int64_t size = 0;
+        std::int64_t modified = 0;
+        std::int64_t changed = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    /// A folder held for this program, and its `.in-use`, each open while the hold lasts. Taking a folder makes a new
+    /// hold, and puts it in place of the one before once it has been taken.
+    struct Hold {
+        Descriptor folder;
+        Descriptor lockFile;
+        /// `.in-use` as this run last marked it.
+        Seen lockFileSeen;
+    };
+    /// What a folder is taken as: one that this run may start `.in-use` in, at the start or once it has made the
+    /// folder; or one found at the path, whose `.in-use` must hold this run's mark.
+    enum class Taking { Anew, Found };
     /// A new file under its temporary name, and the name of the file that it replaces.
     struct Replacement {
         std::string temporary;
@@ -162,6 +183,8 @@ private:
         std::vector<Replacement> replacements;
         std::string fault;
     };
+    static Identity identityOf(const struct stat& status);
+    static Seen seenIn(const struct stat& status);
     bool isWritable(std::string_view name) const;
     std::filesystem::file_type typeOf(const std::string& name) const;
     std::optional<std::vector<Replacement>> parseJournal(std::string_view text) const;
@@ -169,34 +192,37 @@ private:
 
     std::optional<Outcome> commitGathered();
     std::optional<Outcome> keepFolderAtPath();
-    Outcome takeFolderAtPath(unsigned mode);
-    Outcome takeMadeFolder(unsigned mode);
-    Outcome takeFoundFolder(unsigned mode);
-    void removeMadeFolder(const Hold& made, bool isLockFileMade) noexcept;
+    std::variant<Hold, Outcome> take(Descriptor& opened, Taking taking);
+    void takeOwnSwappedIn(const struct stat& heldFolder);
+    void keepLockFile();
+    Outcome takeFolderAtPath(std::optional<unsigned> mode);
+    Outcome takeMadeFolder(std::optional<unsigned> mode);
+    Outcome takeFoundFolder(const struct stat& status, std::optional<unsigned> mode);
+    void removeMadeFolder(int made, bool isLockFileMade) noexcept;
     Outcome leftAlone(Outcome outcome) const noexcept;
-    void takeAsOwn(Hold taken);
-    bool oweWhatIsMissing();
+    void takeAsOwn(Hold taken, std::string_view how);
+    void oweWhatIsNotAsSeen();
+    void knowAsItStands(std::string_view name) noexcept;
     void remakeOwed();
     Outcome writeGathered();
-    Outcome writeTemporaries(std::vector<Replacement>& replacements);
-    Outcome moveIntoPlace(const std::vector<Replacement>& replacements);
+    Outcome writeTemporaries(std::vector<Replacement>& replacements, std::vector<File>& written);
+    Outcome moveIntoPlace(const std::vector<Replacement>& replacements, const std::vector<File>& written);
     void put(const Replacement& replacement);
     void rename(const std::string& from, const std::string& to) const;
     void remove(const std::string& name) const;
-    void holdLockFile();
     void writeMark(int lockFile) const;
     bool holdsMark(int lockFile) const;
-    void holdOrRefuse(int descriptor) const;
     static bool tryToHold(int descriptor);
     Journal readJournal() const;
     void carryThroughJournal();
     void writeJournal(const std::string& text);
     void removeTemporaries() const;
-    std::string unusedNameFor(std::string_view name) const;
-    std::string moveAside(const std::string& name);
+    std::string unusedNameFor(std::string_view name, int in) const;
+    std::string moveAside(const std::string& name, int in);
     template <class Flush>
     void timeFlush(Flush flush);
     void flush(const File& file);
+    void flushFolder(int in);
     void flushFolder();
     void reportCommit(Outcome outcome) const;
 
@@ -211,15 +237,16 @@ private:
     int openChanges = 0;
     std::map<std::string, std::string, std::less<>> gathered;
     std::set<std::string, std::less<>> owed;
+    /// Each of the program's files in the folder held, as this run last wrote it or first read it. A read only looks,
+    /// and yet learns what the file is.
+    mutable std::map<std::string, Seen, std::less<>> seen;
     /// Something was gathered since the last commit.
     bool hasNews = false;
     /// A change was cut short, and the memory that it changed may be half changed.
     bool isCutShort = false;
-    /// The folder held is new to this run's files, and every one of them is owed to it until a commit writes them.
-    bool isWholeOwed = false;
     std::function<void(Outcome)> commitListener;
     std::function<void(std::string_view)> remaker;
-    std::function<std::vector<std::string>()> wholeLister;
+    std::function<std::vector<std::string>()> fileLister;
 };
 
 }  // namespace engine

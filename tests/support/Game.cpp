@@ -125,8 +125,10 @@ void Game::quit() {
     running.reset();
 }
 
+// Nothing more is written: neither the town, nor the files that a process forked from this one has changed since.
 void Game::crash() {
     if (running) player().intown = false;
+    outside.folder.setFileLister({});
     quit();
     outside.reopenSaves();
 }

@@ -863,7 +863,7 @@ testing::AssertionResult keepsOut(const std::filesystem::path& saves) {
 struct Program {
     explicit Program(const std::filesystem::path& saves) : folder(saves, isOwn) {
         folder.setRemaker([this](std::string_view name) { folder.replace(name, state.at(std::string(name))); });
-        folder.setWholeLister([this] {
+        folder.setFileLister([this] {
             std::vector<std::string> names;
             for (const auto& file : state) names.push_back(file.first);
             return names;
