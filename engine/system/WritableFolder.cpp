@@ -85,7 +85,7 @@ std::string drawMark() {
 /// The folder at the path, opened and never through a link.
 Descriptor openFolderAt(const fs::path& path) {
     return Descriptor(
-        checkedCall([&] { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); }));
+        checkedCall([&] { return ::openat(AT_FDCWD, path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); }));
 }
 
 /// A failure to open or make `.in-use`, which a start names as such.

@@ -18,6 +18,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,13 @@ struct Faults {
     /// How many more entries may be made, or none when there is no limit.
     int entriesLeft = -1;
     std::function<void()> onFolderMade;
+    std::function<void()> onFolderOpened;
+    int folderStatusFailures = 0;
+    int folderStatusFailure = 0;
+    /// How many more locks are taken before one fails, or none when none is to.
+    int locksBeforeFailure = -1;
+    int lockFailure = 0;
+    std::function<void()> onLockFailure;
 };
 
 std::atomic<bool> isActive{false};
@@ -170,6 +178,10 @@ SystemFaults::SystemFaults(const std::filesystem::path& folder) {
     now.renameFailure = EIO;
     now.entriesLeft = -1;
     now.onFolderMade = nullptr;
+    now.onFolderOpened = nullptr;
+    now.folderStatusFailures = 0;
+    now.locksBeforeFailure = -1;
+    now.onLockFailure = nullptr;
     readsFailed.store(0);
     now.resolvedFolder = (std::filesystem::canonical(folder) / "").string();
     ++life;
@@ -198,6 +210,24 @@ void SystemFaults::limitNewEntries(int count) {
 void SystemFaults::whenAFolderIsMade(std::function<void()> then) {
     const std::lock_guard lock(faults().mutex);
     faults().onFolderMade = std::move(then);
+}
+
+void SystemFaults::whenAFolderIsOpened(std::function<void()> then) {
+    const std::lock_guard lock(faults().mutex);
+    faults().onFolderOpened = std::move(then);
+}
+
+void SystemFaults::failFolderStatus(int count, int reason) {
+    const std::lock_guard lock(faults().mutex);
+    faults().folderStatusFailures = count;
+    faults().folderStatusFailure = reason;
+}
+
+void SystemFaults::failLock(int after, int reason, std::function<void()> then) {
+    const std::lock_guard lock(faults().mutex);
+    faults().locksBeforeFailure = after;
+    faults().lockFailure = reason;
+    faults().onLockFailure = std::move(then);
 }
 
 void SystemFaults::failReads(std::string name) {
@@ -319,21 +349,59 @@ bool isNewEntryRefused(int folder, const char* name) {
     return false;
 }
 
-/// A folder was made at that path: when it lies in the folder, what is to run then does, once.
-void madeFolder(std::string_view path) {
+/// Something happened to a folder at that path: when it lies in the folder, what is to run then does, once.
+void runOnce(std::string_view path, std::function<void()> Faults::*when) {
     if (!isActive.load()) return;
     std::function<void()> then;
     {
         const std::lock_guard lock(faults().mutex);
         const std::string_view folder = faults().resolvedFolder;
         if (!path.starts_with(folder) || path.substr(folder.size()).find('/') != std::string_view::npos) return;
-        then = std::exchange(faults().onFolderMade, nullptr);
+        then = std::exchange(faults().*when, nullptr);
     }
     if (then) then();
 }
 
+/// Whether the open file or folder is the folder, or anything in it. Allocates nothing.
+bool isInFolder(int descriptor) {
+    std::array<char, PATH_MAX> buffer{};
+    return isInFolder(pathOf(descriptor, buffer));
+}
+
+/// The reason that this ask for the status of an open folder is to fail for, or 0. Allocates nothing.
+int folderStatusFailure(int descriptor, const struct stat& status) {
+    if (!isActive.load() || !S_ISDIR(status.st_mode)) return 0;
+    const std::lock_guard lock(faults().mutex);
+    if (faults().folderStatusFailures == 0 || !isInFolder(descriptor)) return 0;
+    --faults().folderStatusFailures;
+    return faults().folderStatusFailure;
+}
+
 }  // namespace
 }  // namespace fakes
+
+extern "C" VISIBLE int flock(int descriptor, int operation) noexcept {
+    using fakes::faults;
+    if (fakes::isActive.load() && (operation & (LOCK_SH | LOCK_EX)) != 0) {
+        int reason = 0;
+        std::function<void()> then;
+        {
+            const std::lock_guard lock(faults().mutex);
+            if (faults().locksBeforeFailure >= 0 && fakes::isInFolder(descriptor) &&
+                faults().locksBeforeFailure-- == 0) {
+                reason = faults().lockFailure;
+                then = std::exchange(faults().onLockFailure, nullptr);
+            }
+        }
+        if (reason != 0) {
+            if (then) then();
+            errno = reason;
+            return -1;
+        }
+    }
+    static auto* const lockFile = fakes::real<int(int, int)>("flock");
+    return lockFile(descriptor, operation);
+}
 
 extern "C" VISIBLE int mkdir(const char* path, mode_t mode) {
     if (fakes::isNewEntryRefused(AT_FDCWD, path)) {
@@ -342,7 +410,7 @@ extern "C" VISIBLE int mkdir(const char* path, mode_t mode) {
     }
     static auto* const makeFolder = fakes::real<int(const char*, mode_t)>("mkdir");
     const int result = makeFolder(path, mode);
-    if (result == 0) fakes::madeFolder(path);
+    if (result == 0) fakes::runOnce(path, &fakes::Faults::onFolderMade);
     return result;
 }
 
@@ -354,6 +422,7 @@ extern "C" VISIBLE int openat(int folder, const char* name, int flags, ...) {
         mode = va_arg(arguments, mode_t);
         va_end(arguments);
     }
+    if ((flags & O_DIRECTORY) != 0 && folder == AT_FDCWD) fakes::runOnce(name, &fakes::Faults::onFolderOpened);
     if ((flags & O_CREAT) != 0 && fakes::isNewEntryRefused(folder, name)) {
         errno = ENOSPC;
         return -1;
@@ -399,7 +468,12 @@ extern "C" VISIBLE ssize_t write(int descriptor, const void* buffer, std::size_t
 extern "C" VISIBLE int fstat(int descriptor, struct stat* status) noexcept {
     using fakes::statFile;
     const int result = statFile(descriptor, status);
-    if (result == 0) fakes::startStarving(descriptor, *status);
+    if (result != 0) return result;
+    if (const int reason = fakes::folderStatusFailure(descriptor, *status); reason != 0) {
+        errno = reason;
+        return -1;
+    }
+    fakes::startStarving(descriptor, *status);
     return result;
 }
 

@@ -24,6 +24,14 @@ public:
     void limitNewEntries(int count);
     /// Once a folder has been made in the folder, `then` runs, before the program that made it goes on.
     void whenAFolderIsMade(std::function<void()> then);
+    /// As a folder in the folder is about to be opened by its path, `then` runs, once.
+    void whenAFolderIsOpened(std::function<void()> then);
+    /// The next `count` asks for the status of an open folder in the folder, or of the folder itself, fail with
+    /// `reason`: ESTALE, say, as a folder shared over the network that another machine removed does.
+    void failFolderStatus(int count, int reason);
+    /// Of the locks taken on what is open in the folder, or on the folder itself, the one after `after` more fails
+    /// with `reason`, once; `then` runs just before it fails.
+    void failLock(int after, int reason, std::function<void()> then = {});
     /// Each read of the file of that name in the folder fails with EIO.
     void failReads(std::string name);
     /// Each time the file of that name in the folder is about to be read, memory runs out for the buffer: once a

@@ -923,7 +923,8 @@ TEST_F(WritableFolderTest, AFolderThatStopsExistingInPlayIsMadeAgainWithEveryFil
         EXPECT_THAT(disk.fileNames("saves"), ElementsAre(lockFile, "\\a.xml", "\\b.xml", "\\c.xml"));
         for (const auto& [name, content] : program->state) EXPECT_EQ(disk.read("saves/" + name), content);
 
-        // It is held, its `.in-use` too, and play goes on in it.
+        // It is held, its `.in-use` too, marked as this run's, and play goes on in it.
+        EXPECT_THAT(disk.read("saves/" + std::string(lockFile)), IsMark());
         EXPECT_TRUE(keepsOut(saves));
         program->play("\\b.xml", "b, after");
         program.reset();
@@ -1211,6 +1212,7 @@ TEST_F(WritableFolderTest, AFolderMadeAgainThatCannotBeTakenLeavesThePathFree) {
     log.expectError("cannot be made again");
     rlimit descriptors{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    std::optional<fakes::SystemFaults> faults;
     struct Case {
         const char* what;
         std::function<void()> fail;
@@ -1230,6 +1232,9 @@ TEST_F(WritableFolderTest, AFolderMadeAgainThatCannotBeTakenLeavesThePathFree) {
              ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &fewer), 0);
          },
          [&] { ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &descriptors), 0); }, Failed},
+        // The folder, held twice, and then its `.in-use`.
+        {"no lock for its .in-use", [&] { faults.emplace(small.path()).failLock(2, ENOLCK); }, [&] { faults.reset(); },
+         Failed},
     };
     std::optional<Program> program(std::in_place, saves);
     for (const Case& failing : cases) {
@@ -1292,6 +1297,58 @@ TEST_F(WritableFolderTest, AFolderThatAnotherProgramComesToAsItIsMadeIsLeftToIt)
     EXPECT_EQ(program->outcomes.back(), Failed);
     EXPECT_EQ(filesIn(saves), (std::map<std::string, std::string>{{"theirs.txt", "theirs"}}));
 
+    // An earlier version comes to the folder made, and makes and holds its `.in-use`: it is left to it until it lets
+    // go.
+    std::filesystem::remove_all(saves);
+    {
+        std::optional<Copy> earlier;
+        {
+            fakes::SystemFaults faults(disk.path());
+            faults.whenAFolderIsMade([&] {
+                earlier.emplace([&](const Copy::Pause& pause) {
+                    if (!holdLockFileAsBefore(saves)) _exit(4);
+                    pause();
+                });
+                earlier->waitForPause();
+            });
+            program->play("\\a.xml", "a, while its lock is held");
+        }
+        EXPECT_EQ(program->outcomes.back(), TakenByAnotherCopy);
+        EXPECT_THAT(disk.fileNames("saves"), ElementsAre(lockFile));
+        earlier->goOn();
+        EXPECT_TRUE(earlier->endsWell());
+    }
+    program->play("\\b.xml", "b, once the lock is let go of");
+    EXPECT_EQ(program->outcomes.back(), Written);
+    EXPECT_EQ(filesIn(saves), program->state);
+
+    // Another program puts a folder of its own in the place of the one made: as it is made, or as taking it fails.
+    // Its folder is left alone, and is not removed with the one made.
+    const std::filesystem::path made = disk.path() / "made";
+    const auto putTheirs = [&] {
+        std::filesystem::rename(saves, made);
+        std::filesystem::create_directory(saves);
+    };
+    const std::vector<std::pair<const char*, std::function<void(fakes::SystemFaults&)>>> replacements{
+        {"as it is made", [&](fakes::SystemFaults& faults) { faults.whenAFolderIsOpened(putTheirs); }},
+        {"as taking it fails", [&](fakes::SystemFaults& faults) { faults.failLock(2, ENOLCK, putTheirs); }},
+    };
+    log.expectError("cannot be made again");
+    for (const auto& [when, replace] : replacements) {
+        SCOPED_TRACE(when);
+        for (const auto& path : {saves, made}) std::filesystem::remove_all(path);
+        {
+            fakes::SystemFaults faults(disk.path());
+            replace(faults);
+            program->play("\\a.xml", when);
+        }
+        EXPECT_EQ(program->outcomes.back(), Failed);
+        ASSERT_TRUE(std::filesystem::is_directory(saves)) << "their folder was removed";
+        EXPECT_THAT(disk.fileNames("saves"), testing::IsEmpty());
+        program->play("\\a.xml", "a, beside their folder");
+        EXPECT_EQ(program->outcomes.back(), Failed);
+    }
+
     std::filesystem::remove_all(saves);
     program->play("\\c.xml", "c, last");
     EXPECT_EQ(program->outcomes.back(), Written);
@@ -1309,6 +1366,9 @@ TEST_F(WritableFolderTest, MemoryThatRunsOutAsTheFolderIsTakenAgainLosesNoFile) 
     const std::vector<std::pair<const char*, std::string>> ways{
         {"removed", fmt::format("rm -r '{}'", saves.string())},
         {"put back older", fmt::format("rm -r '{0}' && cp -a '{1}' '{0}'", saves.string(), copy.string())},
+        {"one file put back older",
+         fmt::format("cp '{1}/\\b.xml' '{0}/b.new' && mv '{0}/b.new' '{0}/\\b.xml'", saves.string(), copy.string())},
+        {"one file emptied", fmt::format("truncate -s 0 '{}/\\b.xml'", saves.string())},
     };
     for (const auto& [what, command] : ways) {
         bool isRefused = true;
@@ -1335,6 +1395,229 @@ TEST_F(WritableFolderTest, MemoryThatRunsOutAsTheFolderIsTakenAgainLosesNoFile) 
         }
         EXPECT_GT(point, 10U) << "the commit hardly allocates";
     }
+}
+
+/// How many lines of the log name the file.
+long linesNaming(const fakes::LogCapture& log, const std::string& name) {
+    return std::ranges::count_if(log.lines(),
+                                 [&](const std::string& line) { return line.find(name) != std::string::npos; });
+}
+
+// Another program replaces a file while the program plays, as a sync client or a backup tool does: it renames an older
+// copy over it, empties it, writes older content over it in place and puts its time back, copies an older one over it
+// in place, or removes it. The next commit, with nothing new of its own to write, writes it again whole and says so
+// once; the one after writes nothing, and a start reads every file as the program has it.
+TEST_F(WritableFolderTest, AFileThatAnotherProgramReplacesIsWrittenAgainByTheNextCommit) {
+    using enum WritableFolder::Outcome;
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::string file = (saves / "\\b.xml").string();
+    const std::string older = (disk.path() / "older").string();
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"an older copy renamed over it", fmt::format("cp '{1}' '{0}.new' && mv '{0}.new' '{0}'", file, older)},
+        {"emptied", fmt::format("truncate -s 0 '{}'", file)},
+        {"written over in place, its time put back",
+         fmt::format("cp -p '{0}' '{0}.time' && dd if='{1}' of='{0}' conv=notrunc status=none && "
+                     "touch -r '{0}.time' '{0}' && rm '{0}.time'",
+                     file, older)},
+        {"an older copy put over it in place", fmt::format("cp -a '{1}' '{0}'", file, older)},
+        {"removed", fmt::format("rm '{}'", file)},
+    };
+    for (const auto& [what, command] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(saves);
+        std::optional<Program> program(std::in_place, saves);
+        std::filesystem::copy_file(file, older, std::filesystem::copy_options::overwrite_existing);
+        program->play("\\b.xml", "b, other");  // as long as the first
+        program->outcomes.clear();
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        log.clear();
+
+        EXPECT_TRUE(program->folder.commit());
+        EXPECT_THAT(program->outcomes, ElementsAre(Written));
+        EXPECT_EQ(filesIn(saves), program->state);
+        EXPECT_EQ(linesNaming(log, "\\b.xml"), 1);
+        EXPECT_TRUE(program->folder.commit());
+        EXPECT_EQ(program->outcomes.size(), 1U) << "written again with nothing changed";
+        expectReadAtTheNextStart(program, saves);
+    }
+}
+
+// The files that a start reads are known by what it read: nothing is written again while they stand as they were, and
+// one that another program then replaces is written again with what was read. A later read, as a change of language
+// makes, changes nothing of that.
+TEST_F(WritableFolderTest, AFileIsKnownByWhatTheStartReadOfItUntilItIsWritten) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    std::map<std::string, std::string> state;
+    {
+        const Program first(saves);
+        state = first.state;
+    }
+    WritableFolder again(saves, isOwn);
+    for (auto& [name, content] : state) content = again.read(name).value();
+    std::vector<WritableFolder::Outcome> outcomes;
+    again.setRemaker([&](std::string_view name) { again.replace(name, state.at(std::string(name))); });
+    again.setFileLister([&] {
+        std::vector<std::string> names;
+        for (const auto& file : state) names.push_back(file.first);
+        return names;
+    });
+    again.setCommitListener([&](WritableFolder::Outcome outcome) { outcomes.push_back(outcome); });
+    EXPECT_TRUE(again.commit());
+    EXPECT_THAT(outcomes, testing::IsEmpty()) << "a file that was read as it stands was written again";
+
+    disk.write("saves/theirs", "theirs");
+    std::filesystem::rename(saves / "theirs", saves / "\\a.xml");
+    EXPECT_EQ(again.read("\\a.xml"), "theirs");
+    EXPECT_TRUE(again.commit());
+    EXPECT_THAT(outcomes, ElementsAre(WritableFolder::Outcome::Written));
+    EXPECT_EQ(filesIn(saves), state);
+}
+
+// `.in-use` is removed, replaced by a copy or emptied while the program plays, alone or with every other file. The next
+// commit makes it again, holds it and marks it: an earlier version is kept out, and the folder, moved to another disk
+// and back, or put back as a copy, is still known as this run's.
+TEST_F(WritableFolderTest, ALockFileRemovedOrReplacedInPlayIsMadeAgainHeldAndMarked) {
+    using enum WritableFolder::Outcome;
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::filesystem::path copy = disk.path() / "copy";
+    const std::string lock = (saves / lockFile).string();
+    const fakes::TemporaryFolder another(disk.path());
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"removed", fmt::format("rm '{}'", lock)},
+        {"removed with every other file", fmt::format("find '{}' -mindepth 1 -delete", saves.string())},
+        {"replaced by a copy", fmt::format("cp '{0}' '{0}.new' && mv '{0}.new' '{0}'", lock)},
+        {"emptied", fmt::format("truncate -s 0 '{}'", lock)},
+    };
+    const std::string moveAwayAndBack =
+        another.path().empty()
+            ? fmt::format("cp -a '{0}' '{1}' && rm -r '{0}' && cp -a '{1}' '{0}'", saves.string(), copy.string())
+            : fmt::format("mv '{0}' '{1}/back' && mv '{1}/back' '{0}'", saves.string(), another.path().string());
+    for (const auto& [what, command] : cases) {
+        SCOPED_TRACE(what);
+        for (const auto& path : {saves, copy}) std::filesystem::remove_all(path);
+        std::optional<Program> program(std::in_place, saves);
+        ASSERT_EQ(std::system(command.c_str()), 0);
+
+        program->play("\\a.xml", what);
+        EXPECT_THAT(disk.read("saves/" + std::string(lockFile)), IsMark());
+        EXPECT_TRUE(keepsOut(saves));
+        ASSERT_EQ(std::system(moveAwayAndBack.c_str()), 0);
+        program->play("\\b.xml", what);
+        EXPECT_THAT(program->outcomes, ElementsAre(Written, Written));
+        EXPECT_EQ(filesIn(saves), program->state);
+        EXPECT_TRUE(keepsOut(saves));
+        expectReadAtTheNextStart(program, saves);
+    }
+}
+
+// A backup of the folder, copied beside it in play, is renamed into its place once the folder has been renamed away. It
+// holds this run's mark, and no program holds it: the next commit takes it and writes the whole game there, and the
+// folder renamed away is let go of.
+TEST_F(WritableFolderTest, ItsOwnFolderSwappedInByARenameIsTakenWhileTheOneHeldStandsElsewhere) {
+    using enum WritableFolder::Outcome;
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::filesystem::path backup = disk.path() / "backup";
+    const std::filesystem::path old = disk.path() / "old";
+    std::optional<Program> program(std::in_place, saves);
+    ASSERT_EQ(std::system(fmt::format("cp -a '{}' '{}'", saves.string(), backup.string()).c_str()), 0);
+    program->play("\\b.xml", "b, second");
+    ASSERT_EQ(
+        std::system(
+            fmt::format("mv '{0}' '{1}' && mv '{2}' '{0}'", saves.string(), old.string(), backup.string()).c_str()),
+        0);
+
+    program->play("\\a.xml", "a, after");
+    EXPECT_THAT(program->outcomes, ElementsAre(Written, Written));
+    EXPECT_EQ(filesIn(saves), program->state);
+    EXPECT_TRUE(keepsOut(saves));
+    Copy onTheOldOne([&](const Copy::Pause&) { const WritableFolder theirs(old, isOwn); });
+    EXPECT_TRUE(onTheOldOne.endsWell()) << "the folder renamed away is still held";
+    expectReadAtTheNextStart(program, saves);
+}
+
+// The folder is removed, and a copy of it taken in this run is put back with a temporary that the copy caught. What
+// keeps it from being this run's leaves it alone, every file in it as it was put back, and fails each commit: its
+// `.in-use` emptied, or holding only part of the mark, or another program that holds the folder or its `.in-use`. Once
+// that has passed, the next commit takes it, removes the temporary and writes every file there.
+TEST_F(WritableFolderTest, AFolderPutBackIsTakenOnlyWhenItHoldsThisRunsMarkAndNoProgramHoldsIt) {
+    using enum WritableFolder::Outcome;
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::filesystem::path copy = disk.path() / "copy";
+    const std::string lock = "saves/" + std::string(lockFile);
+    log.expectError("it was removed");
+    struct Case {
+        const char* what;
+        std::function<void(std::optional<Copy>& holder)> spoil;
+    };
+    const auto hold = [&](std::optional<Copy>& holder, std::function<bool()> take) {
+        holder.emplace([take = std::move(take)](const Copy::Pause& pause) {
+            if (!take()) _exit(4);
+            pause();
+        });
+        holder->waitForPause();
+    };
+    const std::vector<Case> cases{
+        {"its .in-use emptied", [&](auto&) { disk.write(lock, ""); }},
+        {"its .in-use holding part of the mark", [&](auto&) { disk.write(lock, disk.read(lock).substr(0, 16)); }},
+        {"its folder held by another program",
+         [&](auto& holder) {
+             hold(holder, [&] {
+                 const int folder = open(saves.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                 return folder >= 0 && flock(folder, LOCK_EX | LOCK_NB) == 0;
+             });
+         }},
+        {"its .in-use held by another program",
+         [&](auto& holder) { hold(holder, [&] { return holdLockFileAsBefore(saves); }); }},
+    };
+    const auto whatIsThere = [&] {
+        std::map<std::string, std::string> there = filesIn(saves);
+        there[lockFile] = disk.read(lock);
+        return there;
+    };
+    for (const Case& spoiling : cases) {
+        SCOPED_TRACE(spoiling.what);
+        for (const auto& path : {saves, copy}) std::filesystem::remove_all(path);
+        std::optional<Program> program(std::in_place, saves);
+        std::filesystem::copy(saves, copy);
+        disk.write("copy/.unfinished-write-caught", "half");
+        const std::string mark = disk.read(lock);
+        program->play("\\b.xml", "b, second");
+        ASSERT_EQ(std::system(fmt::format("rm -r '{0}' && cp -a '{1}' '{0}'", saves.string(), copy.string()).c_str()),
+                  0);
+        {
+            std::optional<Copy> holder;
+            spoiling.spoil(holder);
+            const std::map<std::string, std::string> before = whatIsThere();
+            program->play("\\a.xml", "a, after");
+            EXPECT_EQ(program->outcomes.back(), TakenByAnotherCopy);
+            EXPECT_EQ(whatIsThere(), before);
+            if (holder) {
+                holder->goOn();
+                EXPECT_TRUE(holder->endsWell());
+            }
+        }
+        disk.write(lock, mark);
+        program->play("\\c.xml", "c, after");
+        EXPECT_EQ(program->outcomes.back(), Written);
+        EXPECT_EQ(filesIn(saves), program->state);
+        expectReadAtTheNextStart(program, saves);
+    }
+}
+
+// On a folder shared over the network, one that another machine removed is stale to this one: the next commit makes it
+// again, as it does a folder removed here.
+TEST_F(WritableFolderTest, AFolderThatIsStaleAsAnotherMachineRemovedItIsMadeAgain) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    std::optional<Program> program(std::in_place, saves);
+    std::filesystem::remove_all(saves);
+    {
+        fakes::SystemFaults faults(disk.path());
+        faults.failFolderStatus(1, ESTALE);
+        program->play("\\a.xml", "a, after");
+    }
+    EXPECT_THAT(program->outcomes, ElementsAre(WritableFolder::Outcome::Written));
+    EXPECT_EQ(filesIn(saves), program->state);
+    expectReadAtTheNextStart(program, saves);
 }
 }  // namespace
 }  // namespace engine
