@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <new>
@@ -555,6 +556,78 @@ TEST_F(FailingDisk, TheNoticeOfAFailedSaveSaysWhatTheFailureWas) {
     game.quit();
     startAgain();
     EXPECT_EQ(game.character().gold, gold);
+}
+
+// What another program does to a save file: it writes the file's earlier bytes beside it and renames them over it, as a
+// sync client does, or empties it in place.
+const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&, const std::string&)>>>
+    waysToPutBack{
+        {"its earlier bytes renamed over it",
+         [](const std::filesystem::path& file, const std::string& earlier) {
+             const std::filesystem::path beside = file.string() + ".sync";
+             std::ofstream(beside, std::ios::binary) << earlier;
+             std::filesystem::rename(beside, file);
+         }},
+        {"emptied in place",
+         [](const std::filesystem::path& file, const std::string&) { std::filesystem::resize_file(file, 0); }},
+    };
+
+// The tiles are put back as they were before the purchase, or emptied, by another program: at the menu, before the game
+// ends, or in the town, before another step of play saves and the game is killed. The save writes the tiles again, and
+// every file is what was played: the coop stands on the map, paid for and counted, and can be bought again.
+TEST_F(FailingDisk, ASaveFileThatAnotherProgramPutsBackOrEmptiesIsWrittenAgainWithWhatWasPlayed) {
+    const std::filesystem::path tiles = game.outside.saves.path() / nameOf(SaveKind::Tiles);
+    const std::vector<std::pair<const char*, bool>> places{{"at the menu", false}, {"in the town", true}};
+    for (const auto& [where, isInTown] : places) {
+        for (const auto& [how, putBack] : waysToPutBack) {
+            SCOPED_TRACE(testing::Message() << where << ", " << how);
+            const std::string earlier = game.savedFile(SaveKind::Tiles);
+            Farmer(game).beginPlacing(coop);
+            game.tapButton(frames::placeButton);
+            if (!isInTown) game.pressBack();
+            std::map<SaveKind, std::string> played;
+            for (const SaveKind kind : allSaveKinds()) played[kind] = game.savedFile(kind);
+            putBack(tiles, earlier);
+
+            if (isInTown) {
+                AppDelegate::reportPurchase(3);
+                game.wait(0.05F);
+                played[SaveKind::Characters] = game.savedFile(SaveKind::Characters);
+                game.crash();
+            } else {
+                game.quit();
+            }
+            for (const SaveKind kind : allSaveKinds())
+                EXPECT_EQ(game.savedFile(kind), played.at(kind)) << saveNameOf(kind, 1);
+            EXPECT_EQ(startAgain(), after);
+            EXPECT_EQ(game.player().houses.find(coop)->countexist, after.counted);
+            takeBack();
+        }
+    }
+}
+
+// At the menu the player switches the sound off, and another program puts the earlier settings back: the game, as it
+// ends, writes them again, and the sound stays off.
+TEST_F(FailingDisk, SettingsPutBackOlderAtTheMenuAreWrittenAgainAsTheGameEnds) {
+    const std::filesystem::path settings = game.outside.saves.path() / nameOf(SaveKind::Settings);
+    game.pressBack();
+    for (const auto& [how, putBack] : waysToPutBack) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(game.player().sound);
+        const std::string earlier = game.savedFile(SaveKind::Settings);
+        game.tapButton(frames::musicOnButton);
+        std::map<SaveKind, std::string> played;
+        for (const SaveKind kind : allSaveKinds()) played[kind] = game.savedFile(kind);
+        putBack(settings, earlier);
+
+        game.quit();
+        for (const SaveKind kind : allSaveKinds())
+            EXPECT_EQ(game.savedFile(kind), played.at(kind)) << saveNameOf(kind, 1);
+        game.crash();
+        game.start();
+        EXPECT_FALSE(game.player().sound);
+        game.tapButton(frames::musicOffButton);
+    }
 }
 
 }  // namespace
