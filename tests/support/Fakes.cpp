@@ -1,6 +1,7 @@
 #include "tests/support/Fakes.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -8,8 +9,10 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace fakes {
 namespace {
@@ -34,6 +37,14 @@ fs::path makeFolderIn(const fs::path& parent) {
 }
 
 }  // namespace
+
+pid_t forkChild() {
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    // A parent that ended before the child asked to die with it has left the child to another.
+    if (child == 0 && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)) _exit(127);
+    return child;
+}
 
 TemporaryFolder::TemporaryFolder()
     : folder(makeFolderIn(fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path())) {}
