@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 
 /// Room for the tests' folders, and far more files than they make; a few pages for their content.
 constexpr const char* smallDiskOptions = "size=1m,nr_inodes=64,mode=0755";
+/// Far more files than it has room for.
+constexpr int maxFillers = 4096;
 
 fs::path fillerOn(const fs::path& disk, int number) {
     return disk / ("filler-" + std::to_string(number));
@@ -66,6 +68,7 @@ void SmallDisk::leaveRoomFor(int entries) {
     }
     // Filled up, then given back as many as were asked for.
     while (true) {
+        if (fillers == maxFillers) throw std::runtime_error("The small disk does not fill up");
         const int made = ::open(fillerOn(path(), fillers).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (made < 0) {
             if (errno != ENOSPC) throw std::runtime_error("Cannot fill the small disk: " + std::to_string(errno));
