@@ -12,6 +12,7 @@
 #include "tests/game/Farmer.h"
 #include "tests/game/Monkey.h"
 #include "tests/production/Production.h"
+#include "tests/support/Fakes.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/Towns.h"
 
@@ -67,7 +68,7 @@ void expectAllOldOrAllNew(const Files& found, const Files& older, const Files& n
 /// Kills a copy of the game at a random instant of `finish`, and gives what the next start finds.
 template <class Finish>
 Files killedDuring(Game& game, Dice& dice, std::chrono::microseconds longest, Finish finish) {
-    const pid_t player = fork();
+    const pid_t player = fakes::forkChild();
     if (player == 0) {
         finish();
         while (true) pause();
@@ -158,7 +159,7 @@ TEST_P(Abuse, AKillWhileSavingLeavesEachFileOldOrNew) {
     const Files newer = savedVersion(game, 2);
 
     for (int round = rounds(48, 1000); round > 0 && !HasFailure(); --round) {
-        const pid_t saver = fork();
+        const pid_t saver = fakes::forkChild();
         ASSERT_GE(saver, 0);
         if (saver == 0) saveUntilKilled(game);
         std::this_thread::sleep_for(std::chrono::microseconds(dice.roll(0, 60'000)));
@@ -232,7 +233,7 @@ TEST_P(Abuse, AKillDuringAnActionKeepsAllOfItOrNone) {
         const Files older = filesIn(game.outside.saves);
 
         const auto started = std::chrono::steady_clock::now();
-        const pid_t player = fork();
+        const pid_t player = fakes::forkChild();
         if (player == 0) {
             action.finish(game);
             _exit(0);

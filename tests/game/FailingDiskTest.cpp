@@ -61,7 +61,7 @@ protected:
     /// the next start finds.
     Purchase buyInACopy(const Fault& fault, const std::function<void()>& end) {
         Farmer(game).beginPlacing(coop);
-        const pid_t copy = fork();
+        const pid_t copy = fakes::forkChild();
         if (copy == 0) {
             fakes::SystemFaults faults(game.outside.saves.path());
             fault(faults);
@@ -78,7 +78,7 @@ protected:
 
     /// Another copy of the game starts on the saves' path, enters a town of that balance, and ends.
     void playInAnotherCopy(int gold) {
-        const pid_t second = fork();
+        const pid_t second = fakes::forkChild();
         if (second == 0) {
             game.crash();
             game.enterTown({.gold = gold});
@@ -195,7 +195,7 @@ TEST_F(FailingDisk, WhatIsPlayedAfterAFaultThatHasPassedIsKept) {
 TEST_F(FailingDisk, AStepThatAnExceptionCutsShortLeavesTheDiskAsItWas) {
     for (const bool isKilled : {false, true}) {
         SCOPED_TRACE(testing::Message() << "killed " << isKilled);
-        const pid_t copy = fork();
+        const pid_t copy = fakes::forkChild();
         if (copy == 0) {
             // The first file of a purchase is saved, then memory runs out before the others are.
             game.outside.mainQueue.post([&] {

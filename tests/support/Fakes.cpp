@@ -1,6 +1,7 @@
 #include "tests/support/Fakes.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -8,8 +9,12 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace fakes {
 namespace {
@@ -18,6 +23,22 @@ namespace fs = std::filesystem;
 using engine::log::Level;
 
 LogCapture* newestCapture = nullptr;
+
+/// Where the temporary folders are made, when the system has it.
+constexpr const char* sharedMemory = "/dev/shm";
+
+/// Leaves the system's mounts for a copy of them that only this program sees, made private so that nothing mounted on
+/// either side reaches the other, and mounts an empty /dev/shm on it.
+bool enterOwnMounts() {
+    if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0) return false;
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    if (fs::is_directory(sharedMemory))
+        ::mount("velkandrum-tests", sharedMemory, "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777");
+    return true;
+}
+
+/// A program with more than one thread cannot leave the system's mounts: they are left as the program starts.
+[[maybe_unused]] const bool leftAtTheStart = hasOwnMounts();
 
 /// Nothing when there is no such folder.
 std::optional<dev_t> deviceOf(const fs::path& path) {
@@ -35,11 +56,28 @@ fs::path makeFolderIn(const fs::path& parent) {
 
 }  // namespace
 
-TemporaryFolder::TemporaryFolder()
-    : folder(makeFolderIn(fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path())) {}
+bool hasOwnMounts() {
+    static const bool hasThem = enterOwnMounts();
+    return hasThem;
+}
+
+pid_t forkChild() {
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    // A parent that ended before the child asked to die with it has left the child to another.
+    if (child == 0 && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)) _exit(127);
+    return child;
+}
+
+TemporaryFolder::TemporaryFolder() {
+    // Should a folder be made before the program starts, the mounts are left first.
+    hasOwnMounts();
+    folder = makeFolderIn(fs::is_directory(sharedMemory) ? fs::path(sharedMemory) : fs::temp_directory_path());
+}
 
 TemporaryFolder::TemporaryFolder(const fs::path& awayFrom) {
-    for (const fs::path& parent : {fs::temp_directory_path(), fs::path("/var/tmp"), fs::path("/dev/shm")}) {
+    hasOwnMounts();
+    for (const fs::path& parent : {fs::temp_directory_path(), fs::path("/var/tmp"), fs::path(sharedMemory)}) {
         const std::optional<dev_t> device = deviceOf(parent);
         if (device && device != deviceOf(awayFrom)) {
             folder = makeFolderIn(parent);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/types.h>
+
 #include "engine/base/Log.h"
 #include "engine/system/Services.h"
 #include "engine/system/WritableFolder.h"
@@ -30,6 +32,16 @@ long openDescriptors();
 /// Makes a character device there, as a save folder may come to hold one. Only root may make a device; for anyone
 /// else a link to one stands in for it.
 void makeDevice(const std::filesystem::path& path);
+
+/// Whether the program has mounts of its own, as only root may: what it mounts is seen by no other program, and the
+/// system takes it away once the program's last process has ended, however it ended. Its /dev/shm is then a memory file
+/// system of its own too, which goes the same way with every temporary folder made in it.
+bool hasOwnMounts();
+
+/// Forks as `fork` does, and the child is killed once this program has ended, however it ended, so that none is left
+/// waiting on a test that is gone. Called from the thread that runs the tests: the child dies with the thread that
+/// forked it.
+pid_t forkChild();
 
 /// A new, empty folder, in memory where the system offers that. It goes with this object.
 class TemporaryFolder {

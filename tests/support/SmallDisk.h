@@ -3,16 +3,15 @@
 #include <filesystem>
 #include <optional>
 
-#include <sys/types.h>
-
 #include "tests/support/Fakes.h"
 #include "tests/support/SystemFaults.h"
 
 namespace fakes {
 
 /// A folder on a disk that can be left with room for only so many more files and folders, as one that has run out of
-/// inodes: a small file system of its own when the tests may mount one, as root, and otherwise any folder whose calls
-/// are made to fail as that disk's would. It goes with this object, so that nothing may hold a file on it by then.
+/// inodes: a small file system of its own when the program has mounts of its own, as root, and otherwise any folder
+/// whose calls are made to fail as that disk's would. It goes with this object, so that nothing may hold a file on it
+/// by then, and at the latest with the program's mounts.
 class SmallDisk {
 public:
     SmallDisk();
@@ -31,10 +30,6 @@ public:
 private:
     TemporaryFolder folder;
     bool isMounted = false;
-    /// A process that takes the file system away once this program has ended, however it ended, and the pipe whose end
-    /// tells it so.
-    pid_t keeper = -1;
-    int keeperPipe = -1;
     int fillers = 0;
     std::optional<SystemFaults> standIn;
 };

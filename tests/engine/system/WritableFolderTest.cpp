@@ -139,7 +139,7 @@ TEST_F(WritableFolderTest, AKillAtAnyInstantLeavesAChangeAllOldOrAllNewAfterTheN
     std::minstd_rand dice(7);
     std::map<char, int> outcomes;
     for (int round = 0; round < 40; ++round) {
-        const pid_t writer = fork();
+        const pid_t writer = fakes::forkChild();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
             WritableFolder child(saves, isOwn);
@@ -165,7 +165,7 @@ TEST_F(WritableFolderTest, ASecondProgramIsTurnedAwayUntilTheFirstEndsHoweverItE
     const std::filesystem::path saves = disk.path() / "saves";
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
-    const pid_t holder = fork();
+    const pid_t holder = fakes::forkChild();
     ASSERT_GE(holder, 0);
     if (holder == 0) {
         const WritableFolder held(saves, isOwn);
@@ -234,7 +234,7 @@ TEST_F(WritableFolderTest, OfTwoProgramsStartedTogetherExactlyOneGetsTheFolder) 
         if (pipe(go) != 0 || pipe(results) != 0 || pipe(release) != 0) return -1;
         std::array<pid_t, 2> copies{};
         for (pid_t& copy : copies) {
-            copy = fork();
+            copy = fakes::forkChild();
             if (copy != 0) continue;
             close(go[1]);
             close(release[1]);
@@ -395,7 +395,7 @@ TEST_F(WritableFolderTest, ACommitThatCannotFinishDeletesNothingThatItsJournalNa
          std::vector<std::pair<int, bool>>{{1, false}, {2, false}, {2, true}, {1000, false}, {1000, true}}) {
         SCOPED_TRACE(testing::Message() << failures << " failures, killed " << isKilled);
         std::filesystem::remove_all(saves);
-        const pid_t writer = fork();
+        const pid_t writer = fakes::forkChild();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
             WritableFolder dying(saves, isOwn);
@@ -588,8 +588,9 @@ public:
     using Pause = std::function<void()>;
 
     explicit Copy(const std::function<void(const Pause& pause)>& run) {
-        if (pipe(words.data()) != 0 || pipe(pauses.data()) != 0) throw std::runtime_error("no pipe");
-        process = fork();
+        if (pipe2(words.data(), O_CLOEXEC) != 0 || pipe2(pauses.data(), O_CLOEXEC) != 0)
+            throw std::runtime_error("no pipe");
+        process = fakes::forkChild();
         if (process != 0) return;
         const Pause pause = [&] {
             char word = '!';
