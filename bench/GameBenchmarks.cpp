@@ -97,7 +97,7 @@ void writingNineFiles(benchmark::State& state) {
     const std::filesystem::path path = "benchmark-saves";
     engine::WritableFolder folder(path, isSaveName);
     SaveFiles files(game.outside.assets, folder, game.player());
-    // As the root has it: each commit looks for every file of the game, and makes one that is missing.
+    // As the root has it: each commit looks at every file of the game, and makes again one not as it was written.
     folder.setRemaker([&](std::string_view name) { files.remake(name); });
     folder.setFileLister([&] { return files.names(); });
     files.saveTown();
