@@ -1358,8 +1358,8 @@ TEST_F(WritableFolderTest, AFolderThatAnotherProgramComesToAsItIsMadeIsLeftToIt)
 }
 
 // Memory runs out at each allocation in turn of the first commit after the folder was removed, and made again or put
-// back with a file older than the program's. That commit fails, or writes every file; either way the next one leaves
-// every file there as the program has it.
+// back with a file older than the program's, or after another program put one file back older or emptied it. That
+// commit fails, or writes every file; either way the next one leaves every file there as the program has it.
 TEST_F(WritableFolderTest, MemoryThatRunsOutAsTheFolderIsTakenAgainLosesNoFile) {
     const std::filesystem::path saves = disk.path() / "saves";
     const std::filesystem::path copy = disk.path() / "copy";
