@@ -43,6 +43,7 @@ void RankView::build() {
     addCloseButton();
 
     listApp = &addList({.window = {{20, 20}, {660, 335}}, .cell = {660, 75}, .vertical = true});
+    tabs.setList(*listApp);
     loadData();
     open();
 }
