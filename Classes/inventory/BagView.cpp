@@ -22,6 +22,7 @@ void BagView::build() {
     addCloseButton();
 
     listApp = &addList({.window = {{20, 107}, {708, 120}}, .cell = {105, 120}});
+    tabs.setList(*listApp);
     menuTypeCallback(FarmGoods);
     open();
 }

@@ -43,6 +43,7 @@ void RankView::build() {
     addCloseButton();
 
     listApp = &addList({.window = {{20, 20}, {660, 335}}, .cell = {660, 75}, .vertical = true});
+    tabs.setList(*listApp);
     loadData();
     open();
 }
@@ -78,7 +79,7 @@ void RankView::openlistmap(Order order) {
     logMarks({"ol1", "ol2", fmt::sprintf("ol2=%d", player->archis.size()), "ol3"});
 
     listApp->clear();
-    for (int place = 1; place < std::ssize(ranking); ++place) addShopItem(place, order, *ranking[place - 1]);
+    for (int place = 1; place <= std::ssize(ranking); ++place) addShopItem(place, order, *ranking[place - 1]);
     listApp->setPro();
 }
 

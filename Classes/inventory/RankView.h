@@ -11,7 +11,7 @@ bool sortRankByLv(const RankObject& first, const RankObject& second);
 bool sortRankByLc(const RankObject& first, const RankObject& second);
 bool sortRankByCup(const RankObject& first, const RankObject& second);
 
-/// The ranking: the player among the rivals, by level or by cups. The last place is never listed.
+/// The ranking: the player among the rivals, by level or by cups. Every place is listed, the player's included.
 class RankView : public TownDialog {
 public:
     /// No tab lists by strength.

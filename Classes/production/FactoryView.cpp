@@ -41,6 +41,7 @@ void FactoryView::build() {
 
     productionList = &addList({.window = {{20, 180}, {310, 220}}, .cell = {310, 73}, .vertical = true});
     productList = &addList({.window = {{20, 8}, {660, 120}}, .cell = {105, 120}});
+    tabs.setList(*productList);
     openlistmapfac();
     menuTypeCallback(1);
 

@@ -26,6 +26,7 @@ void HouseView::build() {
     addCloseButton();
 
     kindList = &addList({.window = {{20, 30}, {760, 170}}, .cell = {155, 170}});
+    tabs.setList(*kindList);
     menuTypeCallback(BuildingType::bought);
     open();
 }

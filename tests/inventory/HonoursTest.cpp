@@ -71,20 +71,34 @@ protected:
     }
 };
 
-TEST_F(Ranking, SortsByItsTabAndLeavesOutTheLastPlace) {
+TEST_F(Ranking, SortsByItsTabAndListsEveryPlace) {
     game.enterTown({.level = 99});
     game.tapBuilding(BuildingKind::hallOfFame);
-    EXPECT_THAT(places(), SizeIs(30));
+    EXPECT_THAT(places(), SizeIs(31));
     EXPECT_EQ(places().front(), 0);
     EXPECT_THAT(game.texts(&game.row(0)), ElementsAre("Farmer", game.text(Text::Level) + " 99"));
 
     game.tapButton(Text::Cups);
-    EXPECT_THAT(places(), testing::Not(testing::Contains(0)));
+    EXPECT_THAT(places(), SizeIs(31));
     EXPECT_TRUE(std::ranges::is_sorted(game.player().ranking, std::greater(), &RankObject::cup));
 
     game.tapButton(frames::close);
     game.tapBuilding(BuildingKind::hallOfFame);
     EXPECT_THAT(game.player().ranking, SizeIs(31));
+}
+
+// The rivals start at level 50, so a new player comes last by level and by cups.
+TEST_F(Ranking, ANewPlayerSeesTheirOwnRowInLastPlaceOnBothTabs) {
+    game.enterTown();
+    const std::string level = game.text(Text::Level) + " " + std::to_string(game.character().lv);
+    const std::string cups = game.text(Text::Cups) + " " + std::to_string(game.character().thecup);
+    game.tapBuilding(BuildingKind::hallOfFame);
+    EXPECT_EQ(places().back(), 0);
+    EXPECT_THAT(game.texts(&game.row(0)), ElementsAre("31", "Farmer", level));
+
+    game.tapButton(Text::Cups);
+    EXPECT_EQ(places().back(), 0);
+    EXPECT_THAT(game.texts(&game.row(0)), ElementsAre("31", "Farmer", cups));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "core/FrameNames.h"
-#include "core/widgets/AppObject.h"
+#include "core/widgets/ListApp.h"
 #include "tests/town/Town.h"
 #include "town/HouseView.h"
 
@@ -21,6 +21,21 @@ protected:
     }
 
     long blockedSquares() const { return std::ranges::count(game.pictures(), frames::blockedSquare); }
+
+    /// The kinds whose cards show whole in the shop's window, from the left.
+    std::vector<int> cardsInView() const {
+        const ListApp& list = *game.find<ListApp>();
+        const float left = game.placeOf(*list.table).x - list.table->contentSize().width / 2;
+        const float right = left + list.table->contentSize().width;
+        std::vector<int> kinds;
+        for (const auto& card : list.rows) {
+            const float middle = game.placeOf(*card).x;
+            const float halfWidth = card->contentSize().width / 2;
+            if (card->isInScene() && middle - halfWidth >= left && middle + halfWidth <= right)
+                kinds.push_back(card->id);
+        }
+        return kinds;
+    }
 };
 
 TEST_F(Building, TheShopSellsOnlyWhatIsAllowedAndAffordable) {
@@ -43,6 +58,23 @@ TEST_F(Building, TheShopSellsOnlyWhatIsAllowedAndAffordable) {
     game.tapRow(BuildingKind::petHouse);
     EXPECT_EQ(game.find<HouseView>(), nullptr);
     EXPECT_NE(ghostOf(game), nullptr);
+}
+
+TEST_F(Building, AnotherTabOfTheShopStartsAtItsFirstCard) {
+    game.enterTown({.level = 5, .gold = plenty, .money = plenty});
+    game.tapButton(townButton::shop);
+    const Vec2 middle = game.placeOf(*game.find<ListApp>()->table);
+    game.drag(middle + Vec2{300, 0}, middle - Vec2{300, 0});
+    game.wait(3);
+    ASSERT_THAT(cardsInView(), testing::Not(testing::Contains(BuildingKind::henCoop)));
+
+    game.tapButton(Text::TabGarden);
+    std::vector<int> garden;
+    for (const auto& each : game.player().houses) {
+        if (each->type == BuildingType::garden) garden.push_back(each->id);
+    }
+    const std::vector<int> firstFour(garden.begin(), garden.begin() + 4);
+    EXPECT_EQ(cardsInView(), firstFour);
 }
 
 TEST_F(Building, OneIsPaidForWhenPlacedAndAllOfItSurvivesACrash) {

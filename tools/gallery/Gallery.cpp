@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "core/widgets/ListApp.h"
 #include "engine/app/Engine.h"
 
 namespace velkandrum::gallery {
@@ -53,6 +54,16 @@ int run(std::string_view target, std::string_view filter) {
 
 Screens::Screens(std::initializer_list<Screen> screens) {
     allScreens().insert(allScreens().end(), screens);
+}
+
+void dragListToItsEnd(Game& game, Vec2 way) {
+    const engine::TableView& table = *game.find<ListApp>()->table;
+    const Vec2 middle = game.placeOf(table);
+    for (int drags = 0; drags < 20 && table.scrollOffset() < table.maxScrollOffset(); ++drags) {
+        game.drag(middle - way / 2, middle + way / 2);
+        game.wait(1);
+    }
+    game.wait(3);
 }
 
 }  // namespace velkandrum::gallery

@@ -16,4 +16,7 @@ struct Screens {
     Screens(std::initializer_list<Screen> screens);
 };
 
+/// Drags the frontmost list, the finger going `way` each time, until it goes no further, and lets it come to rest.
+void dragListToItsEnd(Game& game, Vec2 way);
+
 }  // namespace velkandrum::gallery

@@ -58,6 +58,13 @@ void ranking(Game& game) {
     game.tapBuilding(BuildingKind::hallOfFame);
 }
 
+/// A new player comes last.
+void rankingEnd(Game& game) {
+    game.enterTown();
+    game.tapBuilding(BuildingKind::hallOfFame);
+    dragListToItsEnd(game, {0, 250});
+}
+
 void levelUp(Game& game) {
     game.enterTown({.level = 12});
     game.town()->actionDelegate(Code::OrdersLevelUp, 0);
@@ -65,9 +72,16 @@ void levelUp(Game& game) {
 }
 
 const Screens screens{
-    {"inventory-bag", bag},         {"inventory-sell", selling},     {"inventory-open", opening},
-    {"inventory-shop", soldOut},    {"inventory-buy", buying},       {"inventory-achievements", achievements},
-    {"inventory-ranking", ranking}, {"inventory-level-up", levelUp}, {"inventory-refresh", askingToRefresh},
+    {"inventory-bag", bag},
+    {"inventory-sell", selling},
+    {"inventory-open", opening},
+    {"inventory-shop", soldOut},
+    {"inventory-buy", buying},
+    {"inventory-achievements", achievements},
+    {"inventory-ranking", ranking},
+    {"inventory-level-up", levelUp},
+    {"inventory-refresh", askingToRefresh},
+    {"inventory-ranking-end", rankingEnd},
 };
 
 }  // namespace

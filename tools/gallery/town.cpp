@@ -38,6 +38,13 @@ auto shopTab(Text tab) {
     };
 }
 
+/// After the buildings have been looked through to the last.
+void gardenAfterBuildings(Game& game) {
+    shopTab(Text::TabBuildings)(game);
+    dragListToItsEnd(game, {-300, 0});
+    game.tapButton(Text::TabGarden);
+}
+
 void placingBlocked(Game& game) {
     game.enterTown({.level = 30, .gold = 90'000, .money = 9000});
     beginPlacing(game, BuildingKind::tradingPost);
@@ -112,6 +119,7 @@ const Screens screens{
     {"town-shop-plants", shopTab(Text::TabPlants)},
     {"town-shop-landmarks", shopTab(Text::TabLandmarks)},
     {"town-shop-garden", shopTab(Text::TabGarden)},
+    {"town-shop-garden-after-buildings", gardenAfterBuildings},
     {"town-placing-fitting", placingFitting},
     {"town-placing-blocked", placingBlocked},
     {"town-edit", editMode},

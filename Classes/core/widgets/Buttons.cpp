@@ -1,6 +1,7 @@
 #include "core/widgets/Buttons.h"
 
 #include "core/widgets/Labels.h"
+#include "core/widgets/ListApp.h"
 
 namespace velkandrum {
 namespace {
@@ -40,6 +41,8 @@ void ChoiceGroup::addTab(Menu& menu, std::string_view caption, Vec2 position, Ca
 }
 
 void ChoiceGroup::choose(int number) {
+    if (list && number != chosen) list->rewind();
+    chosen = number;
     int current = 0;
     for (MenuItem* button : buttons) button->setEnabled(++current != number);
 }

@@ -9,6 +9,8 @@
 
 namespace velkandrum {
 
+class ListApp;
+
 using Callback = std::function<void()>;
 
 /// The pictures of a button. Without a second one it looks the same when disabled.
@@ -62,11 +64,18 @@ public:
     /// Adds a tab to the menu and to this group.
     void addTab(Menu& menu, std::string_view caption, Vec2 position, Callback onPress, float captionScale = 0.8F);
 
+    /// The list that shows the chosen tab's rows. Choosing another tab brings it back to its first row, for the rows
+    /// that the owner then fills it with; choosing the chosen one again, as a refill does, leaves it where it is.
+    void setList(ListApp& shown) { list = &shown; }
+
     /// Buttons count from 1, in the order of adding.
     void choose(int number);
 
 private:
     std::vector<MenuItem*> buttons;
+    ListApp* list = nullptr;
+    /// 0 before the first choice.
+    int chosen = 0;
 };
 
 }  // namespace velkandrum

@@ -35,7 +35,11 @@ public:
     void clear();
 
     /// Shows the rows as they now are. With `selectFirst`, an enabled list then reports its first row.
+    /// The list stays where it was scrolled to, as far as the new rows reach.
     void setPro(bool selectFirst = false);
+
+    /// Scrolls back to the first row, and stops a glide.
+    void rewind() { table->setScrollOffset(0); }
 
     /// Switches the scrolling and every row's button.
     void setEnable(bool enable);

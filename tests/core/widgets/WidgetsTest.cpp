@@ -72,6 +72,33 @@ TEST_F(Widgets, ARowSwitchedOffByItsOwnerOutlastsTheListsSwitch) {
     EXPECT_THAT(town.reports, ElementsAre(Report{Code::AchievementClaim, 1}));
 }
 
+TEST_F(Widgets, AnotherTabsRowsStartAtTheFirstAndARefillKeepsItsPlace) {
+    ListApp& list = addListOfTenRows(true);
+    ChoiceGroup tabs;
+    tabs.setList(list);
+    const auto refill = [&](int tab) {
+        tabs.choose(tab);
+        list.clear();
+        for (int id = 1; id <= 10; ++id) list.addRow(id * tab, "mvlistbig.png");
+        list.setPro();
+    };
+    refill(1);
+
+    game.drag({100, 100}, {100, 300});
+    game.wait(3);
+    const float scrolled = list.table->scrollOffset();
+    ASSERT_GT(scrolled, 0);
+    refill(1);
+    EXPECT_EQ(list.table->scrollOffset(), scrolled);
+
+    // Even while the rows before still glide.
+    game.drag({100, 100}, {100, 300});
+    ASSERT_TRUE(list.table->isScrolling());
+    refill(2);
+    game.wait(3);
+    EXPECT_EQ(list.table->scrollOffset(), 0);
+}
+
 TEST_F(Widgets, ABarGlidesToItsValueFromTheEdgeThatItsTypeNames) {
     using enum RuneClass::Type;
     struct Case {
