@@ -606,6 +606,48 @@ TEST_F(FailingDisk, ASaveFileThatAnotherProgramPutsBackOrEmptiesIsWrittenAgainWi
     }
 }
 
+// Memory runs out at each allocation in turn of the first save after another program put the tiles back as they were
+// before a purchase. That save fails, or writes the tiles again with the rest; either way the next one leaves every
+// file as played, and a start finds the purchase.
+TEST_F(FailingDisk, MemoryThatRunsOutInTheSaveAfterAFileIsPutBackLosesNothing) {
+    game.outside.log.allowError("Cannot write");
+    game.outside.log.allowError("was not saved");
+    engine::WritableFolder& folder = game.outside.folder;
+    const std::filesystem::path tiles = game.outside.saves.path() / nameOf(SaveKind::Tiles);
+    const auto& putBack = waysToPutBack.front().second;
+    const std::string earlier = game.savedFile(SaveKind::Tiles);
+    Farmer(game).beginPlacing(coop);
+    game.tapButton(frames::placeButton);
+    const std::string played = game.savedFile(SaveKind::Tiles);
+    // A step that saves the balance alone, with the allocation after `point` more refused; gives whether one was.
+    const auto saveBalance = [&](int gold, std::size_t point) {
+        fakes::SystemFaults memory(game.outside.saves.path());
+        {
+            const engine::WritableFolder::Change step(folder);
+            game.character().gold = gold;
+            game.root().saveData(game.player().characters);
+            memory.refuseAllocation(point);
+        }
+        return memory.hasRefusedAllocation();
+    };
+    int gold = 1000;
+    bool isRefused = true;
+    std::size_t point = 0;
+    for (; isRefused; ++point) {
+        SCOPED_TRACE(testing::Message() << "allocation " << point);
+        putBack(tiles, earlier);
+        isRefused = saveBalance(++gold, point);
+        game.wait(5);  // until any notice has gone
+        EXPECT_TRUE(folder.commit());
+        EXPECT_EQ(game.savedFile(SaveKind::Tiles), played);
+        EXPECT_EQ(game.saved(SaveKind::Characters, "gold"), std::to_string(gold));
+    }
+    EXPECT_GT(point, 20U) << "the save hardly allocates";
+    game.quit();
+    EXPECT_EQ(startAgain().onTheMap, after.onTheMap);
+    EXPECT_EQ(game.character().gold, gold);
+}
+
 // At the menu the player switches the sound off, and another program puts the earlier settings back: the game, as it
 // ends, writes them again, and the sound stays off.
 TEST_F(FailingDisk, SettingsPutBackOlderAtTheMenuAreWrittenAgainAsTheGameEnds) {
