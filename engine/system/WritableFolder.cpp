@@ -302,11 +302,12 @@ std::variant<WritableFolder::Hold, WritableFolder::Outcome> WritableFolder::take
 // A mark that cannot be written only keeps the folder from being known as this run's own once it has been put back.
 void WritableFolder::writeMark(int lockFile) const {
     const ssize_t written = ::pwrite(lockFile, mark.data(), mark.size(), 0);
-    const bool isWhole = written == static_cast<ssize_t>(mark.size());
-    if (isWhole && ::ftruncate(lockFile, static_cast<off_t>(mark.size())) == 0) return;
+    const bool isAllWritten = written == static_cast<ssize_t>(mark.size());
+    if (isAllWritten && ::ftruncate(lockFile, static_cast<off_t>(mark.size())) == 0) return;
     // A short write sets no reason.
-    const std::string reason = written >= 0 && !isWhole ? std::string("only part of it could be written")
-                                                        : std::error_code(errno, std::generic_category()).message();
+    const std::string reason = written >= 0 && !isAllWritten
+                                   ? std::string("only part of it could be written")
+                                   : std::error_code(errno, std::generic_category()).message();
     log::warning("Cannot mark the lock %s as this run's: %s", pathOf(lockName).string(), reason);
 }
 

@@ -1605,6 +1605,30 @@ TEST_F(WritableFolderTest, AFolderPutBackIsTakenOnlyWhenItHoldsThisRunsMarkAndNo
     }
 }
 
+// A copy of the folder comes back in two steps, as `cp -a` or a move from another disk brings it: the folder and its
+// `.in-use` first, which the next commit takes, and then the older files, over the ones that the commit wrote. The
+// commit after writes them again.
+TEST_F(WritableFolderTest, TheOlderFilesOfACopyThatComesBackAfterItsLockFileAreWrittenAgain) {
+    using enum WritableFolder::Outcome;
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::filesystem::path copy = disk.path() / "copy";
+    std::optional<Program> program(std::in_place, saves);
+    std::filesystem::copy(saves, copy);
+    program->play("\\b.xml", "b, second");
+    std::filesystem::remove_all(saves);
+    std::filesystem::create_directory(saves);
+    std::filesystem::copy_file(copy / lockFile, saves / lockFile);
+
+    program->play("\\a.xml", "a, after");
+    EXPECT_EQ(filesIn(saves), program->state);
+    ASSERT_EQ(std::system(fmt::format("cp -a '{}/.' '{}'", copy.string(), saves.string()).c_str()), 0);
+    EXPECT_TRUE(program->folder.commit());
+    EXPECT_THAT(program->outcomes, ElementsAre(Written, Written, Written));
+    EXPECT_EQ(filesIn(saves), program->state);
+    EXPECT_TRUE(keepsOut(saves));
+    expectReadAtTheNextStart(program, saves);
+}
+
 // On a folder shared over the network, one that another machine removed is stale to this one: the next commit makes it
 // again, as it does a folder removed here.
 TEST_F(WritableFolderTest, AFolderThatIsStaleAsAnotherMachineRemovedItIsMadeAgain) {
