@@ -26,14 +26,18 @@ LogCapture* newestCapture = nullptr;
 
 /// Where the temporary folders are made, when the system has it.
 constexpr const char* sharedMemory = "/dev/shm";
+/// A memory file system of the program's own in its /dev/shm, for a folder moved to another disk.
+constexpr const char* anotherDisk = "/dev/shm/another-disk";
 
 /// Leaves the system's mounts for a copy of them that only this program sees, made private so that nothing mounted on
-/// either side reaches the other, and mounts an empty /dev/shm on it.
+/// either side reaches the other, and mounts an empty /dev/shm on it, with another disk in it.
 bool enterOwnMounts() {
     if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0) return false;
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
-    if (fs::is_directory(sharedMemory))
-        ::mount("velkandrum-tests", sharedMemory, "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777");
+    if (fs::is_directory(sharedMemory) &&
+        ::mount("velkandrum-tests", sharedMemory, "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777") == 0 &&
+        ::mkdir(anotherDisk, 01777) == 0)
+        ::mount("velkandrum-tests", anotherDisk, "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777");
     return true;
 }
 
@@ -77,7 +81,9 @@ TemporaryFolder::TemporaryFolder() {
 
 TemporaryFolder::TemporaryFolder(const fs::path& awayFrom) {
     hasOwnMounts();
-    for (const fs::path& parent : {fs::temp_directory_path(), fs::path("/var/tmp"), fs::path(sharedMemory)}) {
+    // The program's own disk first, which goes with it however it ends.
+    for (const fs::path& parent :
+         {fs::path(anotherDisk), fs::temp_directory_path(), fs::path("/var/tmp"), fs::path(sharedMemory)}) {
         const std::optional<dev_t> device = deviceOf(parent);
         if (device && device != deviceOf(awayFrom)) {
             folder = makeFolderIn(parent);
