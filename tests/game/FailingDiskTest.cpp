@@ -417,6 +417,7 @@ TEST_F(FailingDisk, MemoryThatRunsOutAnywhereInAFailedSaveLetsPlayGoOnAndTheFail
 TEST_F(FailingDisk, TheSaveAfterFilesAreRemovedInPlayWritesTheWholeGame) {
     const std::filesystem::path saves = game.outside.saves.path();
     const std::filesystem::path copy = saves.string() + ".copy";
+    const std::filesystem::path old = saves.string() + ".old";
     const fakes::TemporaryFolder another(saves);
     const auto quoted = [&](SaveKind kind) { return fmt::format("'{}'", (saves / nameOf(kind)).string()); };
     std::vector<std::pair<const char*, std::string>> cases{
@@ -427,6 +428,10 @@ TEST_F(FailingDisk, TheSaveAfterFilesAreRemovedInPlayWritesTheWholeGame) {
         {"copied, removed and copied back",
          fmt::format("cp -a '{0}' '{1}' && rm -r '{0}' && cp -a '{1}' '{0}' && rm -r '{1}'", saves.string(),
                      copy.string())},
+        {"its .in-use removed", fmt::format("rm '{}'", (saves / fakes::folderLock).string())},
+        {"a copy renamed into its place, the folder renamed away",
+         fmt::format("cp -a '{0}' '{1}' && mv '{0}' '{2}' && mv '{1}' '{0}'", saves.string(), copy.string(),
+                     old.string())},
     };
     for (const auto& way : fakes::waysToRemove(saves, another)) cases.push_back(way);
     if (another.path().empty()) {
@@ -449,9 +454,11 @@ TEST_F(FailingDisk, TheSaveAfterFilesAreRemovedInPlayWritesTheWholeGame) {
         for (const SaveKind kind : {SaveKind::Characters, SaveKind::BuildingKinds, SaveKind::Tiles})
             files[kind] = game.savedFile(kind);
         for (const SaveKind kind : allSaveKinds()) EXPECT_EQ(game.savedFile(kind), files.at(kind)) << nameOf(kind);
+        EXPECT_TRUE(std::filesystem::is_regular_file(saves / fakes::folderLock));
         game.quit();
         EXPECT_EQ(startAgain(), after);
         takeBack();
+        std::filesystem::remove_all(old);
     }
 }
 
