@@ -57,6 +57,15 @@ void SmallDisk::leaveRoomFor(int entries) {
     if (entries > 0) throw std::runtime_error("The small disk has no room for so many entries");
 }
 
+void SmallDisk::leaveNoRoomForContent() {
+    makeRoom();
+    if (!isMounted) throw std::logic_error("Only a file system of its own can be filled with content");
+    std::ofstream filler(fillerOn(path(), fillers++), std::ios::binary);
+    const std::string page(4096, '.');
+    while (filler.write(page.data(), static_cast<std::streamsize>(page.size())) && filler.flush()) {
+    }
+}
+
 void SmallDisk::makeRoom() {
     standIn.reset();
     for (; fillers > 0; --fillers) fs::remove(fillerOn(path(), fillers - 1));

@@ -25,6 +25,9 @@ public:
 
     /// From now on, only `entries` more files and folders can be made on it, until `makeRoom`.
     void leaveRoomFor(int entries);
+    /// From now on, until `makeRoom`, files and folders can still be made on it, but nothing can be written in them.
+    /// Only a file system of its own can be filled so.
+    void leaveNoRoomForContent();
     void makeRoom();
 
 private:

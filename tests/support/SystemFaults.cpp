@@ -42,10 +42,13 @@ struct Faults {
     int entriesLeft = -1;
     std::function<void()> onFolderMade;
     std::function<void()> onFolderOpened;
+    std::function<void()> onFolderNotMade;
+    std::string openedName;
+    std::function<void()> onFileOpened;
     int folderStatusFailures = 0;
     int folderStatusFailure = 0;
-    /// How many more locks are taken before one fails, or none when none is to.
-    int locksBeforeFailure = -1;
+    /// The name of what the next lock on is to fail, or none.
+    std::string lockedName;
     int lockFailure = 0;
     std::function<void()> onLockFailure;
 };
@@ -179,8 +182,11 @@ SystemFaults::SystemFaults(const std::filesystem::path& folder) {
     now.entriesLeft = -1;
     now.onFolderMade = nullptr;
     now.onFolderOpened = nullptr;
+    now.onFolderNotMade = nullptr;
+    now.openedName.clear();
+    now.onFileOpened = nullptr;
     now.folderStatusFailures = 0;
-    now.locksBeforeFailure = -1;
+    now.lockedName.clear();
     now.onLockFailure = nullptr;
     readsFailed.store(0);
     now.resolvedFolder = (std::filesystem::canonical(folder) / "").string();
@@ -223,11 +229,22 @@ void SystemFaults::failFolderStatus(int count, int reason) {
     faults().folderStatusFailure = reason;
 }
 
-void SystemFaults::failLock(int after, int reason, std::function<void()> then) {
+void SystemFaults::failLock(std::string name, int reason, std::function<void()> then) {
     const std::lock_guard lock(faults().mutex);
-    faults().locksBeforeFailure = after;
+    faults().lockedName = std::move(name);
     faults().lockFailure = reason;
     faults().onLockFailure = std::move(then);
+}
+
+void SystemFaults::whenAFolderCannotBeMade(std::function<void()> then) {
+    const std::lock_guard lock(faults().mutex);
+    faults().onFolderNotMade = std::move(then);
+}
+
+void SystemFaults::whenAFileIsOpened(std::string name, std::function<void()> then) {
+    const std::lock_guard lock(faults().mutex);
+    faults().openedName = std::move(name);
+    faults().onFileOpened = std::move(then);
 }
 
 void SystemFaults::failReads(std::string name) {
@@ -368,6 +385,27 @@ bool isInFolder(int descriptor) {
     return isInFolder(pathOf(descriptor, buffer));
 }
 
+/// Whether the open file or folder lies in the folder, or in a folder in it, under that name. Allocates nothing.
+bool isNamed(int descriptor, std::string_view name) {
+    if (name.empty()) return false;
+    std::array<char, PATH_MAX> buffer{};
+    const std::string_view path = pathOf(descriptor, buffer);
+    return isInFolder(path) && path.ends_with(name) && path.size() > name.size() &&
+           path[path.size() - name.size() - 1] == '/';
+}
+
+/// A file was opened as `descriptor`: when it is the one that the faults wait for, what is to run then does, once.
+void runOnceOpened(int descriptor) {
+    if (!isActive.load()) return;
+    std::function<void()> then;
+    {
+        const std::lock_guard lock(faults().mutex);
+        if (!faults().onFileOpened || !isNamed(descriptor, faults().openedName)) return;
+        then = std::exchange(faults().onFileOpened, nullptr);
+    }
+    then();
+}
+
 /// The reason that this ask for the status of an open folder is to fail for, or 0. Allocates nothing.
 int folderStatusFailure(int descriptor, const struct stat& status) {
     if (!isActive.load() || !S_ISDIR(status.st_mode)) return 0;
@@ -387,8 +425,8 @@ extern "C" VISIBLE int flock(int descriptor, int operation) noexcept {
         std::function<void()> then;
         {
             const std::lock_guard lock(faults().mutex);
-            if (faults().locksBeforeFailure >= 0 && fakes::isInFolder(descriptor) &&
-                faults().locksBeforeFailure-- == 0) {
+            if (fakes::isNamed(descriptor, faults().lockedName)) {
+                faults().lockedName.clear();
                 reason = faults().lockFailure;
                 then = std::exchange(faults().onLockFailure, nullptr);
             }
@@ -411,6 +449,10 @@ extern "C" VISIBLE int mkdir(const char* path, mode_t mode) {
     static auto* const makeFolder = fakes::real<int(const char*, mode_t)>("mkdir");
     const int result = makeFolder(path, mode);
     if (result == 0) fakes::runOnce(path, &fakes::Faults::onFolderMade);
+    if (result != 0 && errno == EEXIST) {
+        fakes::runOnce(path, &fakes::Faults::onFolderNotMade);
+        errno = EEXIST;
+    }
     return result;
 }
 
@@ -428,7 +470,13 @@ extern "C" VISIBLE int openat(int folder, const char* name, int flags, ...) {
         return -1;
     }
     static auto* const openFile = fakes::real<int(int, const char*, int, ...)>("openat");
-    return openFile(folder, name, flags, mode);
+    const int opened = openFile(folder, name, flags, mode);
+    if (opened >= 0) {
+        const int reason = errno;
+        fakes::runOnceOpened(opened);
+        errno = reason;
+    }
+    return opened;
 }
 
 namespace fakes {

@@ -29,9 +29,15 @@ public:
     /// The next `count` asks for the status of an open folder in the folder, or of the folder itself, fail with
     /// `reason`: ESTALE, say, as a folder shared over the network that another machine removed does.
     void failFolderStatus(int count, int reason);
-    /// Of the locks taken on what is open in the folder, or on the folder itself, the one after `after` more fails
-    /// with `reason`, once; `then` runs just before it fails.
-    void failLock(int after, int reason, std::function<void()> then = {});
+    /// The next lock taken on what is open under that name in the folder, or in a folder in it, fails with `reason`,
+    /// once; `then` runs just before it fails.
+    void failLock(std::string name, int reason, std::function<void()> then = {});
+    /// Once the making of a folder in the folder has failed for something standing there already, `then` runs, once,
+    /// before the program that tried goes on.
+    void whenAFolderCannotBeMade(std::function<void()> then);
+    /// Once a file of that name in the folder, or in a folder in it, has been opened, `then` runs, once, before the
+    /// program that opened it goes on.
+    void whenAFileIsOpened(std::string name, std::function<void()> then);
     /// Each read of the file of that name in the folder fails with EIO.
     void failReads(std::string name);
     /// Each time the file of that name in the folder is about to be read, memory runs out for the buffer: once a

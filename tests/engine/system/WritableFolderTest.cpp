@@ -845,9 +845,12 @@ TEST_F(WritableFolderTest, ACommitThatMakesGoodAnOwedFileReportsThatItWorked) {
     EXPECT_THAT(commits, ElementsAre(Written, Failed, Written, Written));
 }
 
-/// Whether a copy of this version, and an earlier version, are kept out of the folder, held as it is.
+/// Whether a copy of this version, and an earlier version, are kept out of the folder, held as it is: the folder and
+/// its `.in-use` are each held.
 testing::AssertionResult keepsOut(const std::filesystem::path& saves) {
     Copy second([&](const Copy::Pause&) {
+        const int folder = open(saves.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0 || flock(folder, LOCK_EX | LOCK_NB) == 0) _exit(6);
         if (holdLockFileAsBefore(saves)) _exit(5);
         try {
             WritableFolder(saves, isOwn);
@@ -856,8 +859,9 @@ testing::AssertionResult keepsOut(const std::filesystem::path& saves) {
         }
         _exit(4);
     });
-    if (second.endsWell()) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "another copy was let in";
+    if (testing::AssertionResult ended = second.endsWell(); !ended)
+        return testing::AssertionFailure() << "another copy was let in: " << ended.message();
+    return testing::AssertionSuccess();
 }
 
 /// A program's files as its state holds them, which it writes all of to a folder made anew.
@@ -1233,9 +1237,9 @@ TEST_F(WritableFolderTest, AFolderMadeAgainThatCannotBeTakenLeavesThePathFree) {
              ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &fewer), 0);
          },
          [&] { ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &descriptors), 0); }, Failed},
-        // The folder, held twice, and then its `.in-use`.
-        {"no lock for its .in-use", [&] { faults.emplace(small.path()).failLock(2, ENOLCK); }, [&] { faults.reset(); },
-         Failed},
+        {"no lock for its .in-use", [&] { faults.emplace(small.path()).failLock(lockFile, ENOLCK); },
+         [&] { faults.reset(); }, Failed},
+
     };
     std::optional<Program> program(std::in_place, saves);
     for (const Case& failing : cases) {
@@ -1332,7 +1336,7 @@ TEST_F(WritableFolderTest, AFolderThatAnotherProgramComesToAsItIsMadeIsLeftToIt)
     };
     const std::vector<std::pair<const char*, std::function<void(fakes::SystemFaults&)>>> replacements{
         {"as it is made", [&](fakes::SystemFaults& faults) { faults.whenAFolderIsOpened(putTheirs); }},
-        {"as taking it fails", [&](fakes::SystemFaults& faults) { faults.failLock(2, ENOLCK, putTheirs); }},
+        {"as taking it fails", [&](fakes::SystemFaults& faults) { faults.failLock(lockFile, ENOLCK, putTheirs); }},
     };
     log.expectError("cannot be made again");
     for (const auto& [when, replace] : replacements) {
@@ -1521,6 +1525,7 @@ TEST_F(WritableFolderTest, ItsOwnFolderSwappedInByARenameIsTakenWhileTheOneHeldS
     const std::filesystem::path old = disk.path() / "old";
     std::optional<Program> program(std::in_place, saves);
     ASSERT_EQ(std::system(fmt::format("cp -a '{}' '{}'", saves.string(), backup.string()).c_str()), 0);
+    disk.write("backup/.unfinished-write-caught", "half");
     program->play("\\b.xml", "b, second");
     ASSERT_EQ(
         std::system(
@@ -1529,7 +1534,7 @@ TEST_F(WritableFolderTest, ItsOwnFolderSwappedInByARenameIsTakenWhileTheOneHeldS
 
     program->play("\\a.xml", "a, after");
     EXPECT_THAT(program->outcomes, ElementsAre(Written, Written));
-    EXPECT_EQ(filesIn(saves), program->state);
+    EXPECT_EQ(filesIn(saves), program->state) << "the temporary that the backup caught is left";
     EXPECT_TRUE(keepsOut(saves));
     Copy onTheOldOne([&](const Copy::Pause&) { const WritableFolder theirs(old, isOwn); });
     EXPECT_TRUE(onTheOldOne.endsWell()) << "the folder renamed away is still held";
@@ -1641,6 +1646,59 @@ TEST_F(WritableFolderTest, AFolderThatIsStaleAsAnotherMachineRemovedItIsMadeAgai
         program->play("\\a.xml", "a, after");
     }
     EXPECT_THAT(program->outcomes, ElementsAre(WritableFolder::Outcome::Written));
+    EXPECT_EQ(filesIn(saves), program->state);
+    expectReadAtTheNextStart(program, saves);
+}
+// The folder is removed, and something else stands at the path as the folder is made again, to be gone before it is
+// looked at: the path is judged again, and the folder made there.
+TEST_F(WritableFolderTest, APathFreedAsTheFolderIsMadeAgainIsTriedAgain) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    std::optional<Program> program(std::in_place, saves);
+    std::filesystem::remove_all(saves);
+    disk.write("saves", "in the way for a moment");
+    {
+        fakes::SystemFaults faults(disk.path());
+        faults.whenAFolderCannotBeMade([&] { std::filesystem::remove(saves); });
+        program->play("\\a.xml", "a, after");
+    }
+    EXPECT_THAT(program->outcomes, ElementsAre(WritableFolder::Outcome::Written));
+    EXPECT_EQ(filesIn(saves), program->state);
+    expectReadAtTheNextStart(program, saves);
+}
+
+// A folder made again could be neither taken nor removed, and is moved away; the run's own folder is put back and
+// taken. Once that is removed in its turn and the folder made before comes back, empty, it is only an empty folder,
+// and is left alone.
+TEST_F(WritableFolderTest, AFolderMadeAndLeftIsForgottenOnceAnotherIsTaken) {
+    using enum WritableFolder::Outcome;
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::filesystem::path made = disk.path() / "made";
+    const std::filesystem::path copy = disk.path() / "copy";
+    log.expectError("it was removed");
+    std::optional<Program> program(std::in_place, saves);
+    std::filesystem::copy(saves, copy);
+    std::filesystem::remove_all(saves);
+    {
+        fakes::SystemFaults faults(disk.path());
+        faults.failLock(lockFile, ENOLCK, [&] { disk.write("saves/keeps it", ""); });
+        program->play("\\a.xml", "a, while it cannot be taken");
+    }
+    EXPECT_EQ(program->outcomes.back(), Failed);
+    std::filesystem::rename(saves, made);
+    std::filesystem::rename(copy, saves);
+    program->play("\\b.xml", "b, in the copy put back");
+    EXPECT_EQ(program->outcomes.back(), Written);
+
+    std::filesystem::remove_all(saves);
+    std::filesystem::remove(made / "keeps it");
+    std::filesystem::rename(made, saves);
+    program->play("\\c.xml", "c, beside an empty folder");
+    EXPECT_EQ(program->outcomes.back(), Failed);
+    EXPECT_THAT(disk.fileNames("saves"), testing::IsEmpty());
+
+    std::filesystem::remove_all(saves);
+    program->play("\\c.xml", "c, last");
+    EXPECT_EQ(program->outcomes.back(), Written);
     EXPECT_EQ(filesIn(saves), program->state);
     expectReadAtTheNextStart(program, saves);
 }
