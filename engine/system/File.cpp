@@ -121,9 +121,9 @@ void File::flush() const {
     checkedCall([&] { return fsync(descriptor.get()); });
 }
 
-struct stat File::status() const {
+struct stat statusOf(int descriptor) {
     struct stat status {};
-    checkedCall([&] { return fstat(descriptor.get(), &status); });
+    checkedCall([&] { return fstat(descriptor, &status); });
     return status;
 }
 

@@ -49,6 +49,9 @@ private:
     int value = -1;
 };
 
+/// What the system tells of an open file or folder, wherever it now is.
+struct stat statusOf(int descriptor);
+
 /// An open file or folder. Every failure is a `std::system_error` that carries the system's reason, or one of
 /// `File::refusals()` for a file that is there but is none to read.
 class File {
@@ -87,7 +90,12 @@ public:
     void flush() const;
 
     /// What the system tells of the file open, wherever it now is.
-    struct stat status() const;
+    struct stat status() const {
+        return statusOf(descriptor.get());
+    }
+
+    /// Gives up the file's descriptor, for the caller to keep the file open.
+    Descriptor release() && { return std::move(descriptor); }
 
 private:
     File(int descriptor, std::filesystem::path path);

@@ -15,7 +15,10 @@
 
 #include "engine/Forward.h"
 #include "engine/base/Error.h"
-#include "engine/system/File.h"
+#include "engine/system/ChangeWriter.h"
+#include "engine/system/FileRecords.h"
+#include "engine/system/FolderEntries.h"
+#include "engine/system/FolderHold.h"
 
 namespace engine {
 
@@ -31,20 +34,15 @@ public:
 /// followed or carried out, and never stops it from being opened; a journal is carried out only when every name in it
 /// is one of the program's own.
 ///
-/// The folder is found by its path once, when it is opened; from then on every file is reached through the folder
-/// itself, so a folder that is moved, or a link to it that is turned elsewhere, takes the program's writes with it, and
-/// the path's new folder is another program's to hold. The hold is on the folder, which nothing done to its entries can
-/// undo, and on the regular file `.in-use` in it, which an earlier version holds as well and which another machine
-/// that shares the folder over the network sees; `.in-use` holds a mark drawn for this run alone.
+/// It is the face of four parts, each in a file of its own: the hold on the folder and its `.in-use` (`FolderHold`),
+/// what is known of each file (`FileRecords`), the writing of a change whole (`ChangeWriter`), and this, which gathers
+/// changes, owes what could not be made and commits.
 ///
-/// Every commit leaves the folder at the path that it was opened by holding all of the program's files, each as the
-/// program last gave it. The folder knows each file by what it saw of it as it wrote it, or as it first read it: which
-/// file it was, its size and when it last changed. One that is not that file any more, because it is gone, or another
-/// program replaced, emptied or wrote over it, is written again; so is `.in-use`, which is made again, held and
-/// marked. A folder that stops existing, as one moved to another disk does once it has been copied, is made again
-/// there. A folder at the path whose `.in-use` holds this run's mark, and that no other program holds, is the
-/// program's own, put back or swapped in for the one held, and taken as at the start. Whatever else stands there is
-/// left alone.
+/// Every commit leaves the folder at the path that it was opened by holding all of the program's files, each a regular
+/// file of the folder as the program last gave it. The folder knows each file by what it saw of it through the file's
+/// own descriptor as it wrote it, or as it first read it; nothing is learned of a file from its path afterwards. One
+/// that is not that file any more (gone, replaced, emptied, written over, changed from outside, or a link or anything
+/// else in its place) is written again whole, even when it reads as the program has it.
 class WritableFolder {
 public:
     /// While one of these lives, replacements are gathered rather than written; when the last one ends, what was
@@ -62,20 +60,9 @@ public:
         int exceptionsBefore;
     };
 
-    /// Whether a name is that of one of the program's own files in the folder.
-    using OwnFiles = std::function<bool(std::string_view name)>;
-
+    using OwnFiles = ChangeWriter::OwnFiles;
     /// How a commit ended.
-    enum class Outcome {
-        Written,
-        /// The disk, or the user's share of it, is full.
-        OutOfRoom,
-        /// The folder was removed, and another copy of the program has made its own at the path.
-        TakenByAnotherCopy,
-        /// Any other failure: the disk's, memory running out, a file that could not be made, or something other than
-        /// a folder of the program's own standing at the path of one that was removed.
-        Failed,
-    };
+    using Outcome = CommitOutcome;
 
     /// Makes the folder when it is missing, takes it for this program, marks its `.in-use` as this run's, and finishes
     /// or undoes a change that a kill cut short, touching only the files that `isOwnFile` names. Throws an `Error` when
@@ -87,7 +74,7 @@ public:
 
     /// The path of the file as it was when the folder was opened, for messages. The program reaches the file through
     /// the folder, wherever that has moved since.
-    std::filesystem::path pathOf(std::string_view name) const;
+    std::filesystem::path pathOf(std::string_view name) const { return hold.pathOf(name); }
 
     /// An entry in the folder, and when what it names was last written.
     struct Entry {
@@ -103,8 +90,9 @@ public:
 
     /// The gathered content, if there is any. Nothing when there is no such file. Throws an `UnusableFile` for one
     /// that is none to read (a folder, a pipe, a device, a link to nothing, one far too large), and an `Error` when
-    /// there is one that cannot be read. The first read of a file that this run has not written is what the folder
-    /// knows it by; a later one changes nothing of that.
+    /// there is one that cannot be read. A file is read through a link that stands in its place, and yet is not known
+    /// by it. The first read of a regular file of the folder that this run has not written is what the folder knows it
+    /// by; a later one changes nothing of that.
     std::optional<std::string> read(std::string_view name) const;
 
     /// Within a change, gathers the content and gives true. Otherwise commits it alone, and gives whether that worked.
@@ -116,17 +104,18 @@ public:
     /// while it is still owed. What was gathered waits meanwhile.
     void owe(std::string_view name);
 
-    /// The file as it stands, gathered or on the disk, is already what the change makes of it: it is owed no more, and
-    /// one on the disk that was owed is known by what stands there now.
-    void settle(std::string_view name);
+    /// What the change makes of the file is `content`, which is what it reads as: it is owed no more. One that was owed
+    /// because it is not the file that the folder saw there is gathered with that content all the same, to be written
+    /// again whole.
+    void settle(std::string_view name, std::string_view content);
 
     /// Called at the start of a commit for each owed file, to replace it if it can.
     void setRemaker(std::function<void(std::string_view name)> remaker) { this->remaker = std::move(remaker); }
 
-    /// Called at each commit for the names of every file of the program's that the folder is to hold. One whose entry
-    /// is not the file that this run last wrote or first read there (missing, replaced, changed from outside, or in a
-    /// folder taken anew) is owed, and so made by the remaker in that commit; it stays owed until a commit has
-    /// written it.
+    /// Called at each commit for the names of every file of the program's that the folder is to hold. One that is not
+    /// the file that this run last wrote or first read there (missing, replaced, changed from outside, a link, or in a
+    /// folder taken anew) is owed, and so made by the remaker in that commit, and written; it stays owed until a commit
+    /// has written it.
     void setFileLister(std::function<std::vector<std::string>()> lister) { fileLister = std::move(lister); }
 
     /// Writes again what the folder lacks, and what has been gathered, at once; returns once it is on the disk. A
@@ -141,105 +130,29 @@ public:
 
     /// Keeps the file under a name that no file has as well, `NAME.damaged-N`, and returns that name. Where the system
     /// allows, the file keeps its own name too until it is replaced. Throws an `Error` when it cannot.
-    std::string setAside(std::string_view name);
+    std::string setAside(std::string_view name) { return writer.setAside(name); }
 
     /// How long all the replacements so far have waited for the disk.
-    std::chrono::nanoseconds timeSpentFlushing() const { return flushTime; }
+    std::chrono::nanoseconds timeSpentFlushing() const { return writer.timeSpentFlushing(); }
 
 private:
-    /// Which file or folder stands somewhere, whatever its name.
-    struct Identity {
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        bool operator==(const Identity&) const = default;
-    };
-    /// What was seen of a file: which it is, how large, and when its content and its entry last changed. Another
-    /// program that replaces, empties or writes over it changes at least one of them.
-    struct Seen {
-        Identity identity;
-        std::int64_t size = 0;
-        std::int64_t modified = 0;
-        std::int64_t changed = 0;
-        bool operator==(const Seen&) const = default;
-    };
-    /// A folder held for this program, and its `.in-use`, each open while the hold lasts. Taking a folder makes a new
-    /// hold, and puts it in place of the one before once it has been taken.
-    struct Hold {
-        Descriptor folder;
-        Descriptor lockFile;
-        /// `.in-use` as this run last marked it.
-        Seen lockFileSeen;
-    };
-    /// What a folder is taken as: one that this run may start `.in-use` in, at the start or once it has made the
-    /// folder; or one found at the path, whose `.in-use` must hold this run's mark.
-    enum class Taking { Anew, Found };
-    /// A new file under its temporary name, and the name of the file that it replaces.
-    struct Replacement {
-        std::string temporary;
-        std::string name;
-    };
-    /// The replacements that a journal names, or why it is none that a commit writes.
-    struct Journal {
-        std::vector<Replacement> replacements;
-        std::string fault;
-    };
-    static Identity identityOf(const struct stat& status);
-    static Seen seenIn(const struct stat& status);
-    bool isWritable(std::string_view name) const;
-    std::filesystem::file_type typeOf(const std::string& name) const;
-    std::optional<std::vector<Replacement>> parseJournal(std::string_view text) const;
-    static std::string journalOf(const std::vector<Replacement>& replacements);
+    /// Why a file that the change waits for is owed: the program could not make it, or what stands in its place is
+    /// not the file that the folder saw there, which is written again even when it reads as the program has it.
+    enum class Owing { Unmade, NotAsSeen };
 
     std::optional<Outcome> commitGathered();
-    std::optional<Outcome> keepFolderAtPath();
-    std::variant<Hold, Outcome> take(Descriptor& opened, Taking taking);
-    void takeOwnSwappedIn(const struct stat& heldFolder);
-    void keepLockFile();
-    Outcome takeFolderAtPath(std::optional<unsigned> mode);
-    Outcome takeMadeFolder(std::optional<unsigned> mode);
-    Outcome takeFoundFolder(const struct stat& status, std::optional<unsigned> mode);
-    void removeMadeFolder(int made, bool isLockFileMade) noexcept;
-    Outcome leftAlone(Outcome outcome) const noexcept;
-    void takeAsOwn(Hold taken, std::string_view how);
     void oweWhatIsNotAsSeen();
-    void knowAsItStands(std::string_view name) noexcept;
     void remakeOwed();
-    Outcome writeGathered();
-    Outcome writeTemporaries(std::vector<Replacement>& replacements, std::vector<File>& written);
-    Outcome moveIntoPlace(const std::vector<Replacement>& replacements, const std::vector<File>& written);
-    void put(const Replacement& replacement);
-    void rename(const std::string& from, const std::string& to) const;
-    void remove(const std::string& name) const;
-    void writeMark(int lockFile) const;
-    bool holdsMark(int lockFile) const;
-    static bool tryToHold(int descriptor);
-    Journal readJournal() const;
-    void carryThroughJournal();
-    void writeJournal(const std::string& text);
-    void removeTemporaries() const;
-    std::string unusedNameFor(std::string_view name, int in) const;
-    std::string moveAside(const std::string& name, int in);
-    template <class Flush>
-    void timeFlush(Flush flush);
-    void flush(const File& file);
-    void flushFolder(int in);
-    void flushFolder();
-    void reportCommit(Outcome outcome) const;
+    template <class Call>
+    void logThrown(Call call) const noexcept;
 
-    std::filesystem::path folder;
-    OwnFiles isOwnFile;
-    /// What this run writes in `.in-use`, drawn at random as it starts.
-    std::string mark;
-    Hold held;
-    /// A folder that a commit made at the path and could not take, nor remove; the next commit takes it.
-    std::optional<Identity> madeAndLeft;
-    std::chrono::nanoseconds flushTime{};
+    FolderHold hold;
+    /// What the folder knows of each file. A read only looks, and yet learns what the file is.
+    mutable FileRecords records;
+    ChangeWriter writer;
     int openChanges = 0;
-    std::map<std::string, std::string, std::less<>> gathered;
-    std::set<std::string, std::less<>> owed;
-    /// Each of the program's files in the folder held, as this run last wrote it or first read it. A read only looks,
-    /// and yet learns what the file is.
-    mutable std::map<std::string, Seen, std::less<>> seen;
+    ChangeWriter::Files gathered;
+    std::map<std::string, Owing, std::less<>> owed;
     /// Something was gathered since the last commit.
     bool hasNews = false;
     /// A change was cut short, and the memory that it changed may be half changed.

@@ -432,6 +432,11 @@ TEST_F(FailingDisk, TheSaveAfterFilesAreRemovedInPlayWritesTheWholeGame) {
         {"a copy renamed into its place, the folder renamed away",
          fmt::format("cp -a '{0}' '{1}' && mv '{0}' '{2}' && mv '{1}' '{0}'", saves.string(), copy.string(),
                      old.string())},
+        {"a hard-linked copy renamed into its place, the folder renamed away",
+         fmt::format("cp -al '{0}' '{1}' && mv '{0}' '{2}' && mv '{1}' '{0}'", saves.string(), copy.string(),
+                     old.string())},
+        {"a hard-linked copy put back once the folder was removed",
+         fmt::format("cp -al '{0}' '{1}' && rm -r '{0}' && mv '{1}' '{0}'", saves.string(), copy.string())},
     };
     for (const auto& way : fakes::waysToRemove(saves, another)) cases.push_back(way);
     if (another.path().empty()) {
@@ -455,6 +460,7 @@ TEST_F(FailingDisk, TheSaveAfterFilesAreRemovedInPlayWritesTheWholeGame) {
             files[kind] = game.savedFile(kind);
         for (const SaveKind kind : allSaveKinds()) EXPECT_EQ(game.savedFile(kind), files.at(kind)) << nameOf(kind);
         EXPECT_TRUE(std::filesystem::is_regular_file(saves / fakes::folderLock));
+        EXPECT_EQ(std::filesystem::hard_link_count(saves / fakes::folderLock), 1U);
         game.quit();
         EXPECT_EQ(startAgain(), after);
         takeBack();
@@ -679,5 +685,43 @@ TEST_F(FailingDisk, SettingsPutBackOlderAtTheMenuAreWrittenAgainAsTheGameEnds) {
     }
 }
 
+// After a purchase the player keeps the balance's file in a synced folder, and leaves a link in its place: in play, or
+// before the game starts. The next save replaces the link with the file itself, and when the synced folder then brings
+// an older copy, the next start still finds the purchase paid for; the synced copy is never written through.
+TEST_F(FailingDisk, ASaveFileMadeALinkToASyncedFolderIsReplacedByTheFileAtTheNextSave) {
+    const std::filesystem::path saves = game.outside.saves.path();
+    const std::filesystem::path balance = saves / nameOf(SaveKind::Characters);
+    const std::filesystem::path synced = saves.string() + ".synced";
+    for (const bool isBeforeTheStart : {false, true}) {
+        SCOPED_TRACE(isBeforeTheStart ? "before the start" : "in play");
+        const std::string older = game.savedFile(SaveKind::Characters);
+        Farmer(game).beginPlacing(coop);
+        game.tapButton(frames::placeButton);
+        if (isBeforeTheStart) game.quit();
+        game.outside.log.clear();
+        std::filesystem::rename(balance, synced);
+        std::filesystem::create_symlink(synced, balance);
+        if (isBeforeTheStart) {
+            game.crash();
+            game.start();
+            game.tapButton(frames::playButton);
+        }
+
+        game.pressBack();
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(balance)));
+        EXPECT_EQ(game.saved(SaveKind::Characters, "gold"), std::to_string(after.balance));
+        // A start may write the file anew anyway; in play, the save says what it found.
+        if (!isBeforeTheStart) {
+            EXPECT_TRUE(game.outside.log.contains(balance.string() + " is not a regular file"));
+        }
+        std::ofstream(synced, std::ios::binary) << older;
+        game.quit();
+        EXPECT_EQ(startAgain(), after);
+        std::ifstream kept(synced, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), older) << "the synced copy was written";
+        std::filesystem::remove(synced);
+        takeBack();
+    }
+}
 }  // namespace
 }  // namespace velkandrum

@@ -42,7 +42,7 @@ Table SaveFile::load(const engine::Assets& assets, engine::WritableFolder& folde
 void SaveFile::store() {
     std::string text = table.text();
     if (text == stored) {
-        folder.settle(name);
+        folder.settle(name, text);
     } else if (folder.replace(name, text)) {
         stored = std::move(text);
     }

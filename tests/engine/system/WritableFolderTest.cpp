@@ -331,7 +331,7 @@ TEST_F(WritableFolderTest, AChangeMissingAFileWaitsWholeUntilTheFileIsMade) {
 TEST_F(WritableFolderTest, AnOwedFileMadeAgainAsItStandsHoldsBackNothingMore) {
     folder.replace(save, "old");
     folder.replace(other, "old");
-    folder.setRemaker([&](std::string_view name) { folder.settle(name); });
+    folder.setRemaker([&](std::string_view name) { folder.settle(name, "old"); });
     log.expectError(other);
 
     {
@@ -350,7 +350,7 @@ TEST_F(WritableFolderTest, AnOwedFileMadeAgainAsItStandsHoldsBackNothingMore) {
         folder.owe(other);
         folder.replace(save, "newer");
         EXPECT_FALSE(folder.commit());
-        folder.settle(other);
+        folder.settle(other, "old");
     }
     EXPECT_EQ(disk.read(save), "newer");
     EXPECT_EQ(disk.read(other), "old");
@@ -834,13 +834,13 @@ TEST_F(WritableFolderTest, ACommitThatMakesGoodAnOwedFileReportsThatItWorked) {
         const WritableFolder::Change change(folder);
         folder.owe(other);
     }
-    folder.setRemaker([&](std::string_view name) { folder.settle(name); });
+    folder.setRemaker([&](std::string_view name) { folder.settle(name, "old"); });
     EXPECT_TRUE(folder.commit());
     EXPECT_TRUE(folder.commit());  // Nothing to make good, nor to tell.
     {
         const WritableFolder::Change change(folder);
         folder.owe(other);
-        folder.settle(other);
+        folder.settle(other, "old");
     }
     EXPECT_THAT(commits, ElementsAre(Written, Failed, Written, Written));
 }
@@ -864,10 +864,21 @@ testing::AssertionResult keepsOut(const std::filesystem::path& saves) {
     return testing::AssertionSuccess();
 }
 
+/// How a program makes a file again: it writes what it holds; or, as the game does, it settles a file that already
+/// reads as what it holds.
+enum class Remaking { Writes, Settles };
+
 /// A program's files as its state holds them, which it writes all of to a folder made anew.
 struct Program {
-    explicit Program(const std::filesystem::path& saves) : folder(saves, isOwn) {
-        folder.setRemaker([this](std::string_view name) { folder.replace(name, state.at(std::string(name))); });
+    explicit Program(const std::filesystem::path& saves, Remaking remaking = Remaking::Writes) : folder(saves, isOwn) {
+        folder.setRemaker([this, remaking](std::string_view name) {
+            const std::string& content = state.at(std::string(name));
+            if (remaking == Remaking::Settles && folder.read(name) == content) {
+                folder.settle(name, content);
+            } else {
+                folder.replace(name, content);
+            }
+        });
         folder.setFileLister([this] {
             std::vector<std::string> names;
             for (const auto& file : state) names.push_back(file.first);
@@ -889,14 +900,17 @@ struct Program {
     std::vector<WritableFolder::Outcome> outcomes;
 };
 
+std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream read(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(read), {}};
+}
+
 /// The files in the folder, by name, with what they hold; `.in-use` is not among them.
 std::map<std::string, std::string> filesIn(const std::filesystem::path& saves) {
     std::map<std::string, std::string> files;
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(saves)) {
         const std::string name = entry.path().filename();
-        if (name == fakes::folderLock) continue;
-        std::ifstream file(entry.path(), std::ios::binary);
-        files[name] = std::string(std::istreambuf_iterator<char>(file), {});
+        if (name != fakes::folderLock) files[name] = contentOf(entry.path());
     }
     return files;
 }
@@ -1239,7 +1253,6 @@ TEST_F(WritableFolderTest, AFolderMadeAgainThatCannotBeTakenLeavesThePathFree) {
          [&] { ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &descriptors), 0); }, Failed},
         {"no lock for its .in-use", [&] { faults.emplace(small.path()).failLock(lockFile, ENOLCK); },
          [&] { faults.reset(); }, Failed},
-
     };
     std::optional<Program> program(std::in_place, saves);
     for (const Case& failing : cases) {
@@ -1649,6 +1662,229 @@ TEST_F(WritableFolderTest, AFolderThatIsStaleAsAnotherMachineRemovedItIsMadeAgai
     EXPECT_EQ(filesIn(saves), program->state);
     expectReadAtTheNextStart(program, saves);
 }
+
+// A file is owed for what stands in its place, and the program finds that it reads as what it holds: a link to a copy
+// outside the folder, as a user leaves who keeps the file in a synced folder; a second name given to it, or its mode
+// changed; or another file renamed over it as it is made again. The next commit writes it all the same, whole, as a
+// regular file of the folder, and says what it saw; the copy outside is never written through, and what another
+// program then brings there changes nothing of the game.
+TEST_F(WritableFolderTest, AFileOwedForWhatStandsInItsPlaceIsWrittenWholeEvenWhenItReadsTheSame) {
+    using enum WritableFolder::Outcome;
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::filesystem::path file = saves / "\\b.xml";
+    const std::filesystem::path outside = disk.path() / "synced";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        /// What the log says of the file.
+        const char* said;
+        /// Done as the file is made again, once it has been read.
+        std::function<void()> asItIsRemade;
+    };
+    const std::vector<Case> cases{
+        {"a link to a copy outside the folder",
+         [&] {
+             std::filesystem::rename(file, outside);
+             std::filesystem::create_symlink(outside, file);
+         },
+         "not a regular file",
+         {}},
+        {"a second name given to it", [&] { std::filesystem::create_hard_link(file, outside); }, "metadata", {}},
+        {"its mode changed",
+         [&] { std::filesystem::permissions(file, std::filesystem::perms::owner_read); },
+         "metadata",
+         {}},
+        {"another file renamed over it as it is made again",
+         [&] { std::filesystem::permissions(file, std::filesystem::perms::owner_all); }, "metadata",
+         [&] {
+             disk.write("saves/theirs", "b, theirs");
+             std::filesystem::rename(saves / "theirs", file);
+         }},
+    };
+    for (const Case& changing : cases) {
+        SCOPED_TRACE(changing.what);
+        for (const auto& path : {saves, outside}) std::filesystem::remove_all(path);
+        std::optional<Program> program(std::in_place, saves, Remaking::Settles);
+        if (changing.asItIsRemade) {
+            program->folder.setRemaker([&](std::string_view name) {
+                const std::string& content = program->state.at(std::string(name));
+                ASSERT_EQ(program->folder.read(name), content);
+                changing.asItIsRemade();
+                program->folder.settle(name, content);
+            });
+        }
+        changing.change();
+        log.clear();
+
+        EXPECT_TRUE(program->folder.commit());
+        EXPECT_THAT(program->outcomes, ElementsAre(Written));
+        EXPECT_EQ(filesIn(saves), program->state);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        EXPECT_EQ(linesNaming(log, "\\b.xml"), 1);
+        EXPECT_TRUE(log.contains(changing.said)) << testing::PrintToString(log.lines());
+
+        // What another program brings outside the folder is none of the game's.
+        if (std::filesystem::exists(outside)) {
+            EXPECT_EQ(disk.read("synced"), "b, first") << "written through";
+            disk.write("synced", "b, older");
+        }
+        EXPECT_TRUE(program->folder.commit());
+        EXPECT_EQ(program->outcomes.size(), 1U) << "written again with nothing changed";
+        expectReadAtTheNextStart(program, saves);
+    }
+}
+
+// A link stands in the place of a file as the program starts, to a copy in a synced folder: the start reads the file
+// through it, and the first commit replaces it with the file itself, whatever the synced folder brings then.
+TEST_F(WritableFolderTest, ALinkThatTheStartReadsAFileThroughIsReplacedByTheFileAtTheFirstCommit) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::filesystem::path outside = disk.path() / "synced";
+    const std::map<std::string, std::string> state = Program(saves).state;
+    std::filesystem::rename(saves / "\\b.xml", outside);
+    std::filesystem::create_symlink(outside, saves / "\\b.xml");
+
+    std::optional<WritableFolder> again(std::in_place, saves, isOwn);
+    for (const auto& [name, content] : state) EXPECT_EQ(again->read(name), content) << name;
+    std::vector<WritableFolder::Outcome> outcomes;
+    again->setRemaker([&](std::string_view name) {
+        const std::string& content = state.at(std::string(name));
+        ASSERT_EQ(again->read(name), content);
+        again->settle(name, content);
+    });
+    again->setFileLister([&] {
+        std::vector<std::string> names;
+        for (const auto& file : state) names.push_back(file.first);
+        return names;
+    });
+    again->setCommitListener([&](WritableFolder::Outcome outcome) { outcomes.push_back(outcome); });
+    EXPECT_TRUE(again->commit());
+    EXPECT_THAT(outcomes, ElementsAre(WritableFolder::Outcome::Written));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(saves / "\\b.xml")));
+    EXPECT_EQ(filesIn(saves), state);
+
+    disk.write("synced", "b, older");
+    EXPECT_TRUE(again->commit());
+    EXPECT_EQ(outcomes.size(), 1U);
+    again.reset();
+    const WritableFolder next(saves, isOwn);
+    for (const auto& [name, content] : state) EXPECT_EQ(next.read(name), content) << name;
+}
+
+// A copy of the folder made with hard links in play, as snapshot tools make it, comes to the path: renamed into the
+// place of the folder held, or put back once that was removed. Its `.in-use` is the very file that this run holds: the
+// copy is taken, its `.in-use` is made again there as a file of its own, held and marked, and every file is written
+// there. The folder before is let go of, and keeps what it held.
+TEST_F(WritableFolderTest, AHardLinkedCopyOfTheFolderIsThisRunsOwn) {
+    using enum WritableFolder::Outcome;
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::filesystem::path snapshot = disk.path() / "snapshot";
+    const std::filesystem::path old = disk.path() / "old";
+    const std::vector<std::pair<const char*, std::string>> ways{
+        {"renamed into its place, the folder renamed away",
+         fmt::format("mv '{0}' '{2}' && mv '{1}' '{0}'", saves.string(), snapshot.string(), old.string())},
+        {"put back once the folder was removed",
+         fmt::format("rm -r '{0}' && mv '{1}' '{0}'", saves.string(), snapshot.string())},
+    };
+    for (const auto& [what, command] : ways) {
+        SCOPED_TRACE(what);
+        for (const auto& path : {saves, snapshot, old}) std::filesystem::remove_all(path);
+        std::optional<Program> program(std::in_place, saves, Remaking::Settles);
+        ASSERT_EQ(std::system(fmt::format("cp -al '{}' '{}'", saves.string(), snapshot.string()).c_str()), 0);
+        program->play("\\b.xml", "b, second");
+        const std::map<std::string, std::string> before = filesIn(saves);
+        ASSERT_EQ(std::system(command.c_str()), 0);
+
+        program->play("\\a.xml", "a, after");
+        EXPECT_THAT(program->outcomes, ElementsAre(Written, Written));
+        EXPECT_EQ(filesIn(saves), program->state);
+        EXPECT_THAT(disk.read("saves/" + std::string(lockFile)), IsMark());
+        EXPECT_EQ(std::filesystem::hard_link_count(saves / lockFile), 1U) << ".in-use is shared still";
+        EXPECT_TRUE(keepsOut(saves));
+        if (std::filesystem::exists(old)) {
+            EXPECT_EQ(filesIn(old), before);
+            Copy onTheOldOne([&](const Copy::Pause&) { const WritableFolder theirs(old, isOwn); });
+            EXPECT_TRUE(onTheOldOne.endsWell()) << "the folder renamed away is still held";
+        }
+        program->play("\\c.xml", "c, after");
+        EXPECT_EQ(program->outcomes.back(), Written);
+        expectReadAtTheNextStart(program, saves);
+    }
+}
+
+// The disk is full as the program starts in a new folder, so that its mark cannot be written in `.in-use`. The next
+// commit that can writes it, and the folder, moved away and back, is still known as this run's.
+TEST_F(WritableFolderTest, AMarkThatCouldNotBeWrittenAsTheProgramStartedIsWrittenByTheNextCommitThatCan) {
+    using enum WritableFolder::Outcome;
+    fakes::SmallDisk small;
+    if (!small.isOwnFileSystem()) GTEST_SKIP() << "Only a file system of its own can be filled";
+    const std::filesystem::path saves = small.path() / "saves";
+    const std::filesystem::path copy = small.path() / "copy";
+    log.expectError("No space left");
+    small.leaveNoRoomForContent();
+    std::optional<Program> program(std::in_place, saves);
+    EXPECT_TRUE(log.contains("Cannot mark"));
+    EXPECT_EQ(std::filesystem::file_size(saves / lockFile), 0U);
+    program->play("\\a.xml", "a, on a full disk");
+    small.makeRoom();
+
+    program->play("\\b.xml", "b, once there is room");
+    EXPECT_THAT(program->outcomes, ElementsAre(OutOfRoom, Written));
+    EXPECT_THAT(contentOf(saves / lockFile), IsMark());
+    ASSERT_EQ(
+        std::system(
+            fmt::format("cp -a '{0}' '{1}' && rm -r '{0}' && mv '{1}' '{0}'", saves.string(), copy.string()).c_str()),
+        0);
+    program->play("\\c.xml", "c, moved away and back");
+    EXPECT_EQ(program->outcomes.back(), Written);
+    EXPECT_EQ(filesIn(saves), program->state);
+    EXPECT_TRUE(keepsOut(saves));
+    expectReadAtTheNextStart(program, saves);
+}
+
+// While the folder held stands elsewhere, another copy's folder stands at the path: each commit looks at its mark
+// before it holds anything there, so that a copy that starts on it then is let in.
+TEST_F(WritableFolderTest, AFolderAtThePathIsHeldOnlyOnceItsMarkIsThisRuns) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::filesystem::path moved = disk.path() / "moved";
+    std::optional<Program> program(std::in_place, saves);
+    std::filesystem::rename(saves, moved);
+    Copy another([&](const Copy::Pause&) { WritableFolder theirs(saves, isOwn); });
+    ASSERT_TRUE(another.endsWell());
+
+    std::optional<Copy> starting;
+    {
+        fakes::SystemFaults faults(disk.path());
+        faults.whenAFileIsOpened(lockFile, [&] {
+            starting.emplace([&](const Copy::Pause&) { WritableFolder theirs(saves, isOwn); });
+            EXPECT_TRUE(starting->endsWell()) << "the copy that started as the mark was read was kept out";
+        });
+        program->play("\\a.xml", "a, after");
+    }
+    EXPECT_EQ(program->outcomes.back(), WritableFolder::Outcome::Written);
+    EXPECT_EQ(filesIn(moved), program->state);
+}
+
+// Once the folder held has moved from the path that the program started from, the log names each file by that path
+// still, and says that the folder has since moved.
+TEST_F(WritableFolderTest, TheLogSaysWhenTheFolderOfAFileItNamesHasMoved) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::filesystem::path moved = disk.path() / "moved";
+    std::optional<Program> program(std::in_place, saves);
+    std::filesystem::rename(saves, moved);
+    std::filesystem::remove(moved / "\\b.xml");
+    log.clear();
+    EXPECT_TRUE(program->folder.commit());
+    EXPECT_EQ(filesIn(moved), program->state);
+    const std::vector<std::string> lines = log.lines();
+    EXPECT_EQ(std::ranges::count_if(lines,
+                                    [&](const std::string& line) {
+                                        return line.find((saves / "\\b.xml").string()) != std::string::npos &&
+                                               line.find("since moved") != std::string::npos;
+                                    }),
+              1)
+        << testing::PrintToString(lines);
+}
+
 // The folder is removed, and something else stands at the path as the folder is made again, to be gone before it is
 // looked at: the path is judged again, and the folder made there.
 TEST_F(WritableFolderTest, APathFreedAsTheFolderIsMadeAgainIsTriedAgain) {
