@@ -1,5 +1,6 @@
 #include "core/FrameNames.h"
 #include "core/state/BuildingKind.h"
+#include "core/widgets/ListApp.h"
 #include "inventory/BagView.h"
 #include "inventory/BagViewGo.h"
 #include "tests/support/Game.h"
@@ -36,6 +37,24 @@ TEST_F(Bag, EachTabListsWhatIsInStockInTheCataloguesOrder) {
     EXPECT_THAT(cards(), ElementsAre(bread));
     game.tapButton(Text::TabItems);
     EXPECT_THAT(cards(), ElementsAre(smallPouch, paperBag));
+}
+
+TEST_F(Bag, AnotherTabStartsAtItsFirstCardAndTheChosenOneKeepsItsPlace) {
+    // Every good in stock, so that the cards of both tabs overflow the window.
+    open({.prepare = [](PlayerClass& player) {
+        for (const auto& good : player.heroes) good->count = 1;
+    }});
+    const engine::TableView& list = *game.find<ListApp>()->table;
+    const Vec2 middle = game.placeOf(list);
+    game.drag(middle + Vec2{300, 0}, middle - Vec2{300, 0});
+    game.wait(3);
+    const float scrolled = list.scrollOffset();
+    ASSERT_GT(scrolled, 0);
+
+    game.tapButton(Text::TabFarmGoods);
+    EXPECT_EQ(list.scrollOffset(), scrolled);
+    game.tapButton(Text::TabFactoryGoods);
+    EXPECT_EQ(list.scrollOffset(), 0);
 }
 
 TEST_F(Bag, ASaleIsPaidAndSavedAndTheLastUnitTakesItsCardAway) {

@@ -3,6 +3,7 @@
 #include "core/FrameNames.h"
 #include "core/state/BuildingKind.h"
 #include "core/widgets/ItemSlot.h"
+#include "core/widgets/ListApp.h"
 #include "inventory/OpenLevelUp.h"
 #include "inventory/RankView.h"
 #include "tests/support/Game.h"
@@ -85,6 +86,22 @@ TEST_F(Ranking, SortsByItsTabAndListsEveryPlace) {
     game.tapButton(frames::close);
     game.tapBuilding(BuildingKind::hallOfFame);
     EXPECT_THAT(game.player().ranking, SizeIs(31));
+}
+
+TEST_F(Ranking, AnotherTabStartsAtTheFirstPlaceAndTheChosenOneKeepsItsPlace) {
+    game.enterTown();
+    game.tapBuilding(BuildingKind::hallOfFame);
+    const engine::TableView& list = *game.find<ListApp>()->table;
+    const Vec2 middle = game.placeOf(list);
+    game.drag(middle - Vec2{0, 150}, middle + Vec2{0, 150});
+    game.wait(3);
+    const float scrolled = list.scrollOffset();
+    ASSERT_GT(scrolled, 0);
+
+    game.tapButton(Text::Level);
+    EXPECT_EQ(list.scrollOffset(), scrolled);
+    game.tapButton(Text::Cups);
+    EXPECT_EQ(list.scrollOffset(), 0);
 }
 
 // The rivals start at level 50, so a new player comes last by level and by cups.

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "core/FrameNames.h"
 #include "production/FactoryView.h"
 #include "tests/production/Production.h"
@@ -25,6 +27,14 @@ protected:
     }
     std::vector<int> products() { return idsOfRows(Code::Factory); }
     std::vector<int> runs() { return idsOfRows(Code::FactoryFinish); }
+
+    /// The table of the chosen tab's products, beside that of the runs.
+    const engine::TableView& productList() {
+        for (const ListApp* list : game.findAll<ListApp>()) {
+            if (!list->rows.empty() && list->rows.front()->code == Code::Factory) return *list->table;
+        }
+        throw std::runtime_error("no list of products");
+    }
 };
 
 TEST_F(Factory, ARunTakesItsRecipeSurvivesACrashAndGivesOneProduct) {
@@ -90,6 +100,28 @@ TEST_F(Factory, AFinishedProductCountsAtOnceOnItsCardAndInTheRecipeOnShow) {
     skipUntil(slot(1).time, -1);
     EXPECT_TRUE(game.shows("1", &game.row(goods::cheese)));
     EXPECT_TRUE(canProduce());
+}
+
+// Of the shipped tabs only the kitchen's products overflow the window. Moved to the bakery, the crafts make it
+// overflow too, so that a place kept from the bakery would show on the kitchen.
+TEST_F(Factory, AnotherTabStartsAtItsFirstProductAndTheChosenOneKeepsItsPlace) {
+    visit({factory}, {.level = 30, .prepare = [](PlayerClass& player) {
+                          for (const auto& good : player.heroes) {
+                              if (good->type == HeroObjectOpen::lastFactoryType)
+                                  good->type = HeroObjectOpen::firstFactoryType;
+                          }
+                      }});
+    const engine::TableView& list = productList();
+    const Vec2 middle = game.placeOf(list);
+    game.drag(middle + Vec2{300, 0}, middle - Vec2{300, 0});
+    game.wait(3);
+    const float scrolled = list.scrollOffset();
+    ASSERT_GT(scrolled, 0);
+
+    game.tapButton(Text::TabBakery);
+    EXPECT_EQ(list.scrollOffset(), scrolled);
+    game.tapButton(Text::TabKitchen);
+    EXPECT_EQ(list.scrollOffset(), 0);
 }
 
 TEST_F(Factory, FreesASlotWithAnUnknownGoodAndMakesNoRecipeWithOne) {
