@@ -1,6 +1,8 @@
 #include <array>
+#include <csignal>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include <fcntl.h>
@@ -70,4 +72,33 @@ TEST(OwnMounts, NothingThatATestProgramMountsReachesTheMountsItLeftThoughTheyAre
     const int status = endOf(child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with status " << status;
     EXPECT_EQ(reached, "") << "these mounts reached the shared ones";
+}
+
+// A small disk that never runs out of room, as when another is mounted over it: the fill gives up, and says why.
+TEST(SmallDisk, AFillThatNeverRunsOutOfRoomGivesUpAndSaysSo) {
+    fakes::SmallDisk disk;
+    if (!disk.isOwnFileSystem()) GTEST_SKIP() << "Only root may mount a small disk";
+    ASSERT_EQ(::mount("velkandrum-tests", disk.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "nr_inodes=0"), 0);
+    std::array<int, 2> said{};
+    ASSERT_EQ(pipe2(said.data(), O_CLOEXEC), 0);
+    constexpr unsigned seconds = 5;
+    const pid_t filler = fakes::forkChild();
+    ASSERT_GE(filler, 0);
+    if (filler == 0) {
+        alarm(seconds);
+        std::string what;
+        try {
+            disk.leaveRoomFor(1);
+        } catch (const std::runtime_error& error) {
+            what = error.what();
+        }
+        _exit(::write(said[1], what.data(), what.size()) == std::ssize(what) ? 0 : 6);
+    }
+    close(said[1]);
+    const std::string told = readToTheEnd(said[0]);
+    const int status = endOf(filler);
+    ::umount(disk.path().c_str());
+    const bool isCutShort = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM;
+    ASSERT_FALSE(isCutShort) << "the fill went on for " << seconds << " s";
+    EXPECT_EQ(told, "The small disk does not fill up");
 }
