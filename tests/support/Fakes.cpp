@@ -29,18 +29,6 @@ constexpr const char* sharedMemory = "/dev/shm";
 /// A memory file system of the program's own in its /dev/shm, for a folder moved to another disk.
 constexpr const char* anotherDisk = "/dev/shm/another-disk";
 
-/// Leaves the system's mounts for a copy of them that only this program sees, made private so that nothing mounted on
-/// either side reaches the other, and mounts an empty /dev/shm on it, with another disk in it.
-bool enterOwnMounts() {
-    if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0) return false;
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
-    if (fs::is_directory(sharedMemory) &&
-        ::mount("velkandrum-tests", sharedMemory, "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777") == 0 &&
-        ::mkdir(anotherDisk, 01777) == 0)
-        ::mount("velkandrum-tests", anotherDisk, "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777");
-    return true;
-}
-
 /// A program with more than one thread cannot leave the system's mounts: they are left as the program starts.
 [[maybe_unused]] const bool leftAtTheStart = hasOwnMounts();
 
@@ -59,6 +47,16 @@ fs::path makeFolderIn(const fs::path& parent) {
 }
 
 }  // namespace
+
+bool enterOwnMounts() {
+    if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0) return false;
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    if (fs::is_directory(sharedMemory) &&
+        ::mount("velkandrum-tests", sharedMemory, "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777") == 0 &&
+        ::mkdir(anotherDisk, 01777) == 0)
+        ::mount("velkandrum-tests", anotherDisk, "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777");
+    return true;
+}
 
 bool hasOwnMounts() {
     static const bool hasThem = enterOwnMounts();

@@ -33,6 +33,12 @@ long openDescriptors();
 /// else a link to one stands in for it.
 void makeDevice(const std::filesystem::path& path);
 
+/// Leaves the mounts that this process shares with others for a copy of them that only it and its children see, made
+/// private so that nothing mounted on either side reaches the other, and mounts an empty /dev/shm on it, with another
+/// disk in it. Each test program does so once, as it starts, when it may; `hasOwnMounts` tells whether it did. Only
+/// root may, and only in a process of one thread.
+bool enterOwnMounts();
+
 /// Whether the program has mounts of its own, as only root may: what it mounts is seen by no other program, and the
 /// system takes it away once the program's last process has ended, however it ended. Its /dev/shm is then a memory file
 /// system of its own too, which goes the same way with every temporary folder made in it.

@@ -701,6 +701,40 @@ TEST_F(WritableFolderTest, ACopyWritesTheFolderThatItHoldsWhereverItsPathComesTo
     }
 }
 
+/// The numbers of the descriptors that a program started now holds.
+std::string descriptorsOfAStartedProgram() {
+    std::array<int, 2> out{};
+    if (pipe2(out.data(), O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    const pid_t program = fakes::forkChild();
+    if (program == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        execlp("ls", "ls", "/proc/self/fd", nullptr);
+        _exit(127);
+    }
+    close(out[1]);
+    std::string listed;
+    std::array<char, 256> part{};
+    for (ssize_t size = 0; (size = ::read(out[0], part.data(), part.size())) > 0;) listed.append(part.data(), size);
+    close(out[0]);
+    waitpid(program, nullptr, 0);
+    return listed;
+}
+
+// A program started while copies play, as a shell command is, holds none of their pipes: it would keep them open for
+// as long as it runs, and could read the words meant for a copy.
+TEST_F(WritableFolderTest, AProgramStartedWhileCopiesPlayHoldsNoneOfTheirPipes) {
+    const std::string alone = descriptorsOfAStartedProgram();
+    Copy first([](const Copy::Pause& pause) { pause(); });
+    first.waitForPause();
+    Copy second([&](const Copy::Pause&) {
+        if (descriptorsOfAStartedProgram() != alone) _exit(4);
+    });
+    EXPECT_TRUE(second.endsWell()) << "a program that the second copy started holds pipes";
+    EXPECT_EQ(descriptorsOfAStartedProgram(), alone) << "the program holds the copies' pipes";
+    first.goOn();
+    EXPECT_TRUE(first.endsWell());
+}
+
 // As an earlier version holds it: a lock on `.in-use`, and none on the folder.
 bool holdLockFileAsBefore(const std::filesystem::path& folder) {
     const int lock = open((folder / fakes::folderLock).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
