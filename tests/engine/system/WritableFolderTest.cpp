@@ -1709,7 +1709,7 @@ TEST_F(WritableFolderTest, AFileOwedForWhatStandsInItsPlaceIsWrittenWholeEvenWhe
     const std::filesystem::path outside = disk.path() / "synced";
     struct Case {
         const char* what;
-        std::function<void()> change;
+        std::function<void(WritableFolder& folder)> change;
         /// What the log says of the file.
         const char* said;
         /// Done as the file is made again, once it has been read.
@@ -1717,19 +1717,30 @@ TEST_F(WritableFolderTest, AFileOwedForWhatStandsInItsPlaceIsWrittenWholeEvenWhe
     };
     const std::vector<Case> cases{
         {"a link to a copy outside the folder",
-         [&] {
+         [&](WritableFolder&) {
              std::filesystem::rename(file, outside);
              std::filesystem::create_symlink(outside, file);
          },
          "not a regular file",
          {}},
-        {"a second name given to it", [&] { std::filesystem::create_hard_link(file, outside); }, "metadata", {}},
+        {"a link to a copy outside the folder, as the program owes it",
+         [&](WritableFolder& folder) {
+             folder.owe("\\b.xml");
+             std::filesystem::rename(file, outside);
+             std::filesystem::create_symlink(outside, file);
+         },
+         "not a regular file",
+         {}},
+        {"a second name given to it",
+         [&](WritableFolder&) { std::filesystem::create_hard_link(file, outside); },
+         "metadata",
+         {}},
         {"its mode changed",
-         [&] { std::filesystem::permissions(file, std::filesystem::perms::owner_read); },
+         [&](WritableFolder&) { std::filesystem::permissions(file, std::filesystem::perms::owner_read); },
          "metadata",
          {}},
         {"another file renamed over it as it is made again",
-         [&] { std::filesystem::permissions(file, std::filesystem::perms::owner_all); }, "metadata",
+         [&](WritableFolder&) { std::filesystem::permissions(file, std::filesystem::perms::owner_all); }, "metadata",
          [&] {
              disk.write("saves/theirs", "b, theirs");
              std::filesystem::rename(saves / "theirs", file);
@@ -1747,7 +1758,7 @@ TEST_F(WritableFolderTest, AFileOwedForWhatStandsInItsPlaceIsWrittenWholeEvenWhe
                 program->folder.settle(name, content);
             });
         }
-        changing.change();
+        changing.change(program->folder);
         log.clear();
 
         EXPECT_TRUE(program->folder.commit());
