@@ -39,6 +39,7 @@ class TileLayer;
 class TileMap;
 
 // widgets
+class TableView;
 class TextBox;
 
 }  // namespace engine

@@ -45,16 +45,11 @@ TEST_F(Bag, AnotherTabStartsAtItsFirstCardAndTheChosenOneKeepsItsPlace) {
         for (const auto& good : player.heroes) good->count = 1;
     }});
     const engine::TableView& list = *game.find<ListApp>()->table;
-    const Vec2 middle = game.placeOf(list);
-    game.drag(middle + Vec2{300, 0}, middle - Vec2{300, 0});
-    game.wait(3);
-    const float scrolled = list.scrollOffset();
-    ASSERT_GT(scrolled, 0);
-
-    game.tapButton(Text::TabFarmGoods);
-    EXPECT_EQ(list.scrollOffset(), scrolled);
-    game.tapButton(Text::TabFactoryGoods);
-    EXPECT_EQ(list.scrollOffset(), 0);
+    const Game::TabbedScroll scroll =
+        game.scrollAndChoose(list, Vec2{-600, 0}, Text::TabFarmGoods, Text::TabFactoryGoods);
+    ASSERT_GT(scroll.dragged, 0);
+    EXPECT_EQ(scroll.afterTheSameTab, scroll.dragged);
+    EXPECT_EQ(scroll.afterAnotherTab, 0);
 }
 
 TEST_F(Bag, ASaleIsPaidAndSavedAndTheLastUnitTakesItsCardAway) {

@@ -92,16 +92,10 @@ TEST_F(Ranking, AnotherTabStartsAtTheFirstPlaceAndTheChosenOneKeepsItsPlace) {
     game.enterTown();
     game.tapBuilding(BuildingKind::hallOfFame);
     const engine::TableView& list = *game.find<ListApp>()->table;
-    const Vec2 middle = game.placeOf(list);
-    game.drag(middle - Vec2{0, 150}, middle + Vec2{0, 150});
-    game.wait(3);
-    const float scrolled = list.scrollOffset();
-    ASSERT_GT(scrolled, 0);
-
-    game.tapButton(Text::Level);
-    EXPECT_EQ(list.scrollOffset(), scrolled);
-    game.tapButton(Text::Cups);
-    EXPECT_EQ(list.scrollOffset(), 0);
+    const Game::TabbedScroll scroll = game.scrollAndChoose(list, Vec2{0, 300}, Text::Level, Text::Cups);
+    ASSERT_GT(scroll.dragged, 0);
+    EXPECT_EQ(scroll.afterTheSameTab, scroll.dragged);
+    EXPECT_EQ(scroll.afterAnotherTab, 0);
 }
 
 // The rivals start at level 50, so a new player comes last by level and by cups.

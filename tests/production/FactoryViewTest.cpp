@@ -112,16 +112,10 @@ TEST_F(Factory, AnotherTabStartsAtItsFirstProductAndTheChosenOneKeepsItsPlace) {
                           }
                       }});
     const engine::TableView& list = productList();
-    const Vec2 middle = game.placeOf(list);
-    game.drag(middle + Vec2{300, 0}, middle - Vec2{300, 0});
-    game.wait(3);
-    const float scrolled = list.scrollOffset();
-    ASSERT_GT(scrolled, 0);
-
-    game.tapButton(Text::TabBakery);
-    EXPECT_EQ(list.scrollOffset(), scrolled);
-    game.tapButton(Text::TabKitchen);
-    EXPECT_EQ(list.scrollOffset(), 0);
+    const Game::TabbedScroll scroll = game.scrollAndChoose(list, Vec2{-600, 0}, Text::TabBakery, Text::TabKitchen);
+    ASSERT_GT(scroll.dragged, 0);
+    EXPECT_EQ(scroll.afterTheSameTab, scroll.dragged);
+    EXPECT_EQ(scroll.afterAnotherTab, 0);
 }
 
 TEST_F(Factory, FreesASlotWithAnUnknownGoodAndMakesNoRecipeWithOne) {

@@ -12,6 +12,7 @@
 #include "core/storage/SaveKind.h"
 #include "core/widgets/ListApp.h"
 #include "engine/app/Engine.h"
+#include "engine/widgets/TableView.h"
 #include "engine/widgets/TextBox.h"
 #include "tests/support/FreeGround.h"
 
@@ -210,6 +211,18 @@ void Game::drag(Vec2 from, Vec2 to) {
         wait(1.0F / framesPerSecond);
     }
     running->touchEnded(0, inWindow(to));
+}
+
+Game::TabbedScroll Game::scrollAndChoose(const engine::TableView& list, Vec2 way, Text sameTab, Text anotherTab) {
+    const Vec2 middle = placeOf(list);
+    drag(middle - way / 2, middle + way / 2);
+    wait(3);
+    TabbedScroll scroll{.dragged = list.scrollOffset()};
+    tapButton(sameTab);
+    scroll.afterTheSameTab = list.scrollOffset();
+    tapButton(anotherTab);
+    scroll.afterAnotherTab = list.scrollOffset();
+    return scroll;
 }
 
 void Game::pressBack() {

@@ -88,6 +88,14 @@ public:
     /// Taps the button of that row or card.
     void tapRow(int id);
     void drag(Vec2 from, Vec2 to);
+    /// Where a list stands as its tabs are chosen: once it has been dragged from its middle by some way and has come to
+    /// rest, once the tab chosen is tapped again, and once another tab is chosen.
+    struct TabbedScroll {
+        float dragged = 0;
+        float afterTheSameTab = 0;
+        float afterAnotherTab = 0;
+    };
+    TabbedScroll scrollAndChoose(const engine::TableView& list, Vec2 way, Text sameTab, Text anotherTab);
     void pressBack();
     /// Replaces the text of the box that has this placeholder.
     void type(Text placeholder, std::string_view typed);
