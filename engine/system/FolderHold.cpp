@@ -155,11 +155,17 @@ Descriptor FolderHold::openOwnLockFile(int in) const {
 FolderHold::Taking FolderHold::takeFound(Descriptor found) const {
     std::optional<Descriptor> lockFile = openLockFile(found.get(), false);
     if (!lockFile) return CommitOutcome::Failed;
-    const bool isHeldOne = identityOf(statusOf(lockFile->get())) == identityOf(statusOf(held.lockFile.get()));
+    const bool isHeldOne = isHeldLockFile(lockFile->get());
     if (!isHeldOne && !holdsMark(lockFile->get())) return CommitOutcome::TakenByAnotherCopy;
     if (!tryToHold(found.get())) return CommitOutcome::TakenByAnotherCopy;
     if (isHeldOne) return takeOwnCopyOfTheHeldLockFile(found);
     return holdAndMark(found, *lockFile);
+}
+
+// One that cannot be looked at, as the one held may not once another machine has removed it, is not.
+bool FolderHold::isHeldLockFile(int lockFile) const {
+    struct stat ours {};
+    return ::fstat(held.lockFile.get(), &ours) == 0 && identityOf(statusOf(lockFile)) == identityOf(ours);
 }
 
 // The `.in-use` that the folder found shares with the one held is replaced by a file of its own, held and marked under
@@ -279,9 +285,12 @@ std::optional<FolderHold::Keeping> FolderHold::takeMade(std::optional<unsigned> 
 // is taken by the next commit.
 void FolderHold::removeMadeFolder(int made, bool isLockFileMade) noexcept {
     if (isLockFileMade && made >= 0) ::unlinkat(made, lockName, 0);
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) == 0 && identityOf(status) == madeAndLeft && ::rmdir(path.c_str()) == 0)
-        madeAndLeft.reset();
+    try {
+        const std::optional<struct stat> standing = statusAtPath();
+        if (standing && identityOf(*standing) == madeAndLeft && ::rmdir(path.c_str()) == 0) madeAndLeft.reset();
+    } catch (const std::system_error&) {
+        // What cannot be looked at is not removed, and the next commit judges it.
+    }
 }
 
 // The folder held before and its `.in-use` are let go of.

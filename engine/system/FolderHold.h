@@ -71,6 +71,7 @@ private:
     Taking holdAndMark(Descriptor& folder, Descriptor& lockFile) const;
     bool mark(const Descriptor& lockFile) const;
     bool holdsMark(int lockFile) const;
+    bool isHeldLockFile(int lockFile) const;
     Descriptor openOwnLockFile(int in) const;
     Taking takeFound(Descriptor found) const;
     Taking takeOwnCopyOfTheHeldLockFile(Descriptor& found) const;

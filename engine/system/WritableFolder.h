@@ -1,19 +1,15 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
-#include "engine/Forward.h"
 #include "engine/base/Error.h"
 #include "engine/system/ChangeWriter.h"
 #include "engine/system/FileRecords.h"
