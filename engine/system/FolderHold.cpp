@@ -153,6 +153,8 @@ Descriptor FolderHold::openOwnLockFile(int in) const {
 // made with hard links, or holds this run's mark, and when no other program holds it. The mark is read before anything
 // is held, so that a copy that starts on another run's folder meanwhile is not kept out.
 FolderHold::Taking FolderHold::takeFound(Descriptor found) const {
+    if (const std::optional<struct stat> status = lockFileStatus(found.get()); !status || !S_ISREG(status->st_mode))
+        return CommitOutcome::Failed;
     std::optional<Descriptor> lockFile = openLockFile(found.get(), false);
     if (!lockFile) return CommitOutcome::Failed;
     const bool isHeldOne = isHeldLockFile(lockFile->get());

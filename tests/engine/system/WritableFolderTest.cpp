@@ -993,8 +993,9 @@ TEST_F(WritableFolderTest, AFolderThatStopsExistingInPlayIsMadeAgainWithEveryFil
 }
 
 // The folder is removed, and something else comes to stand at its path: the folder that another copy started on, a
-// link or a file. None is taken or written to, for as long as it stands there, and each commit fails and says why,
-// after the other copy has ended too. Once the path is free again, the folder is made there.
+// link, a file, or a folder whose `.in-use` is none. None is taken or written to, for as long as it stands there, and
+// each commit fails and says why, after the other copy has ended too. Once the path is free again, the folder is made
+// there.
 TEST_F(WritableFolderTest, WhatStandsWhereARemovedFolderWasIsLeftAlone) {
     using enum WritableFolder::Outcome;
     const std::filesystem::path saves = disk.path() / "saves";
@@ -1009,6 +1010,13 @@ TEST_F(WritableFolderTest, WhatStandsWhereARemovedFolderWasIsLeftAlone) {
         {"a link to another folder", [&] { std::filesystem::create_directory_symlink(elsewhere, saves); }, Failed},
         {"a file", [&] { disk.write("saves", "a file"); }, Failed},
         {"an empty folder", [&] { std::filesystem::create_directory(saves); }, Failed},
+        {"a folder whose .in-use is a folder", [&] { std::filesystem::create_directories(saves / lockFile); }, Failed},
+        {"a folder whose .in-use is a link",
+         [&] {
+             std::filesystem::create_directory(saves);
+             std::filesystem::create_symlink(elsewhere / lockFile, saves / lockFile);
+         },
+         Failed},
     };
     const auto whatIsThere = [&] {
         std::vector<std::string> there{std::filesystem::is_symlink(saves)     ? "link"
@@ -1027,10 +1035,12 @@ TEST_F(WritableFolderTest, WhatStandsWhereARemovedFolderWasIsLeftAlone) {
             program.play("\\a.xml", content);
             EXPECT_EQ(program.outcomes.back(), outcome);
         }
-        EXPECT_EQ(
-            std::ranges::count_if(
-                log.lines(), [](const std::string& line) { return line.find("it was removed") != std::string::npos; }),
-            2)
+        EXPECT_EQ(std::ranges::count_if(log.lines(),
+                                        [](const std::string& line) {
+                                            return line.find("it was removed, and ") != std::string::npos &&
+                                                   line.find("stands in its place") != std::string::npos;
+                                        }),
+                  2)
             << "not said at each commit";
         log.clear();
         EXPECT_EQ(whatIsThere(), before);
