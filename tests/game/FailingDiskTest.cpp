@@ -458,7 +458,12 @@ TEST_F(FailingDisk, TheSaveAfterFilesAreRemovedInPlayWritesTheWholeGame) {
         // The files that the purchase changes, and all the others as they were.
         for (const SaveKind kind : {SaveKind::Characters, SaveKind::BuildingKinds, SaveKind::Tiles})
             files[kind] = game.savedFile(kind);
-        for (const SaveKind kind : allSaveKinds()) EXPECT_EQ(game.savedFile(kind), files.at(kind)) << nameOf(kind);
+        for (const SaveKind kind : allSaveKinds()) {
+            EXPECT_EQ(game.savedFile(kind), files.at(kind)) << nameOf(kind);
+            // A file of the folder's own, shared with no other folder.
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(saves / nameOf(kind))));
+            EXPECT_EQ(std::filesystem::hard_link_count(saves / nameOf(kind)), 1U) << nameOf(kind);
+        }
         EXPECT_TRUE(std::filesystem::is_regular_file(saves / fakes::folderLock));
         EXPECT_EQ(std::filesystem::hard_link_count(saves / fakes::folderLock), 1U);
         game.quit();
