@@ -295,12 +295,13 @@ void FolderHold::removeMadeFolder(int made, bool isLockFileMade) noexcept {
     }
 }
 
-// The folder held before and its `.in-use` are let go of.
+// The folder held before and its `.in-use` are let go of. Said first: memory that runs out for the words leaves the
+// folder held as it was, and what was taken to the next commit.
 FolderHold::Kept FolderHold::takeOver(Hold taken, std::string_view how) {
+    log::warning("The folder %s was %s, and the whole game is written to it", path.string(), how);
     held = std::move(taken);
     madeAndLeft.reset();
     hasMoved = false;
-    log::warning("The folder %s was %s, and the whole game is written to it", path.string(), how);
     return Kept::TakenAnew;
 }
 

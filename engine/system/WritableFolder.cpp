@@ -54,9 +54,11 @@ std::vector<WritableFolder::Entry> WritableFolder::list() const {
     try {
         std::vector<Entry> listed;
         for (std::string& name : entries::namesIn(hold.folder())) {
-            const std::optional<struct stat> status = entries::statusIn(hold.folder(), name, 0);
+            // A link that leads nowhere, or round in a loop, names nothing that was ever written.
+            struct stat status {};
+            const bool isThere = fstatat(hold.folder(), name.c_str(), &status, 0) == 0;
             listed.push_back(
-                {std::move(name), status ? lastWrittenIn(*status) : std::chrono::system_clock::time_point{}});
+                {std::move(name), isThere ? lastWrittenIn(status) : std::chrono::system_clock::time_point{}});
         }
         return listed;
     } catch (const std::system_error& failure) {
@@ -68,6 +70,8 @@ bool WritableFolder::contains(std::string_view name) const {
     try {
         return entries::statusIn(hold.folder(), std::string(name), 0).has_value();
     } catch (const std::system_error& failure) {
+        // A link round in a loop leads to nothing, as one to a file that is missing does.
+        if (failure.code() == std::errc::too_many_symbolic_link_levels) return false;
         fail("read", hold.describe(name), failure);
     }
 }

@@ -80,8 +80,8 @@ public:
     /// Every entry, in no order. Throws an `Error` when the folder cannot be listed.
     std::vector<Entry> list() const;
 
-    /// Whether a file of that name is there; a link counts when what it leads to is there. Throws an `Error` when that
-    /// cannot be told.
+    /// Whether a file of that name is there; a link counts when what it leads to is there, and one that leads round in
+    /// a loop does not. Throws an `Error` when that cannot be told.
     bool contains(std::string_view name) const;
 
     /// The gathered content, if there is any. Nothing when there is no such file. Throws an `UnusableFile` for one

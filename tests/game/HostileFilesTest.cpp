@@ -97,6 +97,8 @@ TEST_F(HostileFiles, WhatStandsInTheFolderInPlaceOfAFileNeverStopsAStart) {
         {"a save that is a folder", saveNameOf(SaveKind::Ranking, 1), folder},
         {"a save that is a link to nothing", saveNameOf(SaveKind::Settings, 1),
          [&](const fs::path& path) { fs::create_symlink(outside / "cf.xml", path); }},
+        {"a save that is a link round in a loop", saveNameOf(SaveKind::Worlds, 1),
+         [](const fs::path& path) { fs::create_symlink(path.filename(), path); }},
         {"a journal that is a folder", ".change", folder},
         {"a journal that is a pipe", ".change", pipe},
         {"a journal that is a device", ".change", fakes::makeDevice},

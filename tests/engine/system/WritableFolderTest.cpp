@@ -579,6 +579,19 @@ TEST_F(WritableFolderTest, OnlyRegularFilesOfASaneSizeAreRead) {
         EXPECT_THAT([&] { folder.read(name); }, testing::ThrowsMessage<UnusableFile>(testing::AllOf(
                                                     testing::HasSubstr(name), testing::HasSubstr(reason))));
     }
+
+    // Each is listed all the same, and is there when it leads to something; a link that leads nowhere, or round in a
+    // loop, names nothing that was ever written.
+    std::map<std::string, bool> isWritten;
+    for (const WritableFolder::Entry& entry : folder.list())
+        isWritten[entry.name] = entry.lastWritten != std::chrono::system_clock::time_point{};
+    for (const auto& [name, isThere] : std::vector<std::pair<std::string, bool>>{
+             {"pipe.xml", true}, {"noise.xml", true}, {"link.xml", false}, {"loop.xml", false}, {"folder.xml", true}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(folder.contains(name), isThere);
+        ASSERT_TRUE(isWritten.contains(name));
+        EXPECT_EQ(isWritten[name], isThere);
+    }
 }
 
 /// Another program, started at once on a function of its own. At each pause it says that it has come that far, and
