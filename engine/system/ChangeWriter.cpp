@@ -130,7 +130,9 @@ CommitOutcome ChangeWriter::writeTemporaries(const Files& files, FileRecords& re
         written.reserve(files.size());
         for (const auto& [name, content] : files) {
             writing = name;
-            records.makeRoomFor(name);  // So that nothing is allocated once the journal stands.
+            // So that nothing is allocated once the journal stands.
+            records.makeRoomFor(name);
+            setAsideFolderAt(name);
             const File& temporary = written.emplace_back(File::createUniqueIn(hold.folder(), entries::temporaryPrefix));
             replacements.push_back({temporary.getPath().string(), name});
             temporary.write(content);
@@ -156,7 +158,7 @@ CommitOutcome ChangeWriter::moveIntoPlace(const std::vector<Replacement>& replac
                                           const std::vector<File>& written, FileRecords& records) {
     try {
         for (std::size_t index = 0; index < replacements.size(); ++index) {
-            put(replacements[index]);
+            rename(replacements[index].temporary, replacements[index].name);
             records.learn(replacements[index].name, written[index].status());
         }
         flushFolder();
@@ -172,11 +174,14 @@ CommitOutcome ChangeWriter::moveIntoPlace(const std::vector<Replacement>& replac
 }
 
 // A folder in the file's place would stop every commit of it.
-void ChangeWriter::put(const Replacement& replacement) {
-    if (entries::typeOf(hold.folder(), replacement.name) == fs::file_type::directory) {
-        log::warning("%s is a folder: it is kept as %s", hold.describe(replacement.name),
-                     entries::moveAside(hold.folder(), replacement.name));
+void ChangeWriter::setAsideFolderAt(const std::string& name) {
+    if (entries::typeOf(hold.folder(), name) == fs::file_type::directory) {
+        log::warning("%s is a folder: it is kept as %s", hold.describe(name), entries::moveAside(hold.folder(), name));
     }
+}
+
+void ChangeWriter::put(const Replacement& replacement) {
+    setAsideFolderAt(replacement.name);
     rename(replacement.temporary, replacement.name);
 }
 

@@ -41,7 +41,8 @@ public:
 
     /// Writes the files whole, and learns each as it is once in place; returns once they are on the disk. A failure is
     /// logged, leaves every file as it was, and gives why. Memory that runs out before the journal stands fails it too;
-    /// nothing is allocated once it does.
+    /// once it stands, nothing is allocated but to tell of a failure, which leaves the journal for the next commit or
+    /// start to carry through.
     CommitOutcome write(const Files& files, FileRecords& records);
 
     /// Removes every temporary that no journal names. Gives up quietly when it cannot tell which those are.
@@ -75,6 +76,7 @@ private:
                                    std::vector<File>& written);
     CommitOutcome moveIntoPlace(const std::vector<Replacement>& replacements, const std::vector<File>& written,
                                 FileRecords& records);
+    void setAsideFolderAt(const std::string& name);
     void put(const Replacement& replacement);
     void rename(const std::string& from, const std::string& to) const;
     void remove(const std::string& name) const;

@@ -53,10 +53,14 @@ std::optional<struct stat> lockFileStatus(int in) {
 /// is none to open, or what it is once open is not a regular file. Throws a `LockFileFailure` when it cannot be opened.
 std::optional<Descriptor> openLockFile(int in, bool mayMake) {
     try {
-        const int opened = ::openat(in, FolderHold::lockName,
-                                    O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (mayMake ? O_CREAT : 0), 0644);
+        const int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (mayMake ? O_CREAT : 0);
+        int opened = -1;
+        do {
+            opened = ::openat(in, FolderHold::lockName, flags, 0644);
+        } while (opened < 0 && errno == EINTR);
         if (opened < 0 && errno == ENOENT && !mayMake) return std::nullopt;
-        Descriptor lockFile(checkedCall([&] { return opened; }));
+        if (opened < 0) throwLastSystemError();
+        Descriptor lockFile(opened);
         if (!S_ISREG(statusOf(lockFile.get()).st_mode)) return std::nullopt;
         return lockFile;
     } catch (const std::system_error& failure) {
@@ -107,11 +111,11 @@ void FolderHold::tellOfFailure(std::string_view name, std::string_view reason) c
     }
 }
 
-// Every folder is taken in two steps: the folder is held first, so that only its holder ever touches `.in-use`; then
+// Every folder is taken in two steps: the folder is held first, so that only its holder ever changes `.in-use`; then
 // `.in-use`, a regular file, is held and marked. The descriptors go to the hold only once both are held.
 FolderHold::Taking FolderHold::holdAndMark(Descriptor& folder, Descriptor& lockFile) const {
     if (!tryToHold(lockFile.get())) return CommitOutcome::TakenByAnotherCopy;
-    const bool isMarked = mark(lockFile);
+    const bool isMarked = mark(lockFile, folder.get());
     const Seen marked = seenIn(statusOf(lockFile.get()));
     return Hold{
         .folder = std::move(folder), .lockFile = std::move(lockFile), .lockFileSeen = marked, .isMarked = isMarked};
@@ -119,7 +123,7 @@ FolderHold::Taking FolderHold::holdAndMark(Descriptor& folder, Descriptor& lockF
 
 // A mark that cannot be written only keeps the folder from being known as this run's own once it has been put back;
 // the next commit tries again.
-bool FolderHold::mark(const Descriptor& lockFile) const {
+bool FolderHold::mark(const Descriptor& lockFile, int in) const {
     const ssize_t written = ::pwrite(lockFile.get(), drawnMark.data(), drawnMark.size(), 0);
     const bool isAllWritten = written == static_cast<ssize_t>(drawnMark.size());
     if (isAllWritten && ::ftruncate(lockFile.get(), static_cast<off_t>(drawnMark.size())) == 0) return true;
@@ -127,8 +131,12 @@ bool FolderHold::mark(const Descriptor& lockFile) const {
     const std::string reason = written >= 0 && !isAllWritten
                                    ? std::string("only part of it could be written")
                                    : std::error_code(errno, std::generic_category()).message();
-    log::warning("Cannot mark the lock %s as this run's: %s", describe(lockName), reason);
+    log::warning("Cannot mark the lock %s as this run's: %s", lockFileIn(in), reason);
     return false;
+}
+
+std::string FolderHold::lockFileIn(int in) const {
+    return in == folder() ? describe(lockName) : pathOf(lockName).string();
 }
 
 bool FolderHold::holdsMark(int lockFile) const {
@@ -141,7 +149,7 @@ bool FolderHold::holdsMark(int lockFile) const {
 // it is made when it is missing.
 Descriptor FolderHold::openOwnLockFile(int in) const {
     if (const std::optional<struct stat> status = lockFileStatus(in); status && !S_ISREG(status->st_mode)) {
-        log::warning("The lock %s is not a regular file: it is kept as %s", describe(lockName),
+        log::warning("The lock %s is not a regular file: it is kept as %s", lockFileIn(in),
                      entries::moveAside(in, lockName));
     }
     std::optional<Descriptor> lockFile = openLockFile(in, true);
@@ -157,7 +165,7 @@ FolderHold::Taking FolderHold::takeFound(Descriptor found) const {
         return CommitOutcome::Failed;
     std::optional<Descriptor> lockFile = openLockFile(found.get(), false);
     if (!lockFile) return CommitOutcome::Failed;
-    const bool isHeldOne = isHeldLockFile(lockFile->get());
+    const bool isHeldOne = isHeldLockFile(statusOf(lockFile->get()));
     if (!isHeldOne && !holdsMark(lockFile->get())) return CommitOutcome::TakenByAnotherCopy;
     if (!tryToHold(found.get())) return CommitOutcome::TakenByAnotherCopy;
     if (isHeldOne) return takeOwnCopyOfTheHeldLockFile(found);
@@ -165,9 +173,9 @@ FolderHold::Taking FolderHold::takeFound(Descriptor found) const {
 }
 
 // One that cannot be looked at, as the one held may not once another machine has removed it, is not.
-bool FolderHold::isHeldLockFile(int lockFile) const {
+bool FolderHold::isHeldLockFile(const struct stat& lockFile) const {
     struct stat ours {};
-    return ::fstat(held.lockFile.get(), &ours) == 0 && identityOf(statusOf(lockFile)) == identityOf(ours);
+    return ::fstat(held.lockFile.get(), &ours) == 0 && identityOf(lockFile) == identityOf(ours);
 }
 
 // The `.in-use` that the folder found shares with the one held is replaced by a file of its own, held and marked under
@@ -193,44 +201,51 @@ FolderHold::Taking FolderHold::takeOwnCopyOfTheHeldLockFile(Descriptor& found) c
     }
 }
 
-FolderHold::Keeping FolderHold::keep() {
+std::optional<CommitOutcome> FolderHold::keep() {
     struct stat status {};
     std::optional<unsigned> mode;
     if (fstat(folder(), &status) == 0) {
         if (status.st_nlink > 0) {
-            const Kept kept = takeOwnSwappedIn(status);
+            takeOwnSwappedIn(status);
             keepLockFile();
-            return kept;
+            return std::nullopt;
         }
         mode = status.st_mode & 07777;
     } else if (errno != ESTALE) {  // What another machine removed from a folder shared over the network is stale.
         throwLastSystemError();
     }
     // The folder held has been removed: the mode is the removed one's, when that is known.
-    return takeAtPath(mode);
+    if (const CommitOutcome taken = takeAtPath(mode); taken != CommitOutcome::Written) return taken;
+    return std::nullopt;
 }
 
 // While the folder held stands elsewhere, a folder of this run's may stand at the path, as a backup renamed into place
 // does: that is the one to write to. Anything else there is none of this run's, and the folder held is followed still.
-FolderHold::Kept FolderHold::takeOwnSwappedIn(const struct stat& heldFolder) {
+void FolderHold::takeOwnSwappedIn(const struct stat& heldFolder) {
     try {
         const std::optional<struct stat> standing = statusAtPath();
         const bool isFolder = standing && S_ISDIR(standing->st_mode);
-        hasMoved = !isFolder || identityOf(*standing) != identityOf(heldFolder);
-        if (!hasMoved || !isFolder) return Kept::AsHeld;
+        if (isFolder && identityOf(*standing) == identityOf(heldFolder)) {
+            hasMoved = false;
+            return;
+        }
+        // A link that names the folder held, as the path may have at the start, is no move.
+        struct stat named {};
+        hasMoved = !standing || !S_ISLNK(standing->st_mode) || ::stat(path.c_str(), &named) != 0 ||
+                   identityOf(named) != identityOf(heldFolder);
+        if (!isFolder) return;
         Taking taken = takeFound(openAtPath());
         if (Hold* hold = std::get_if<Hold>(&taken))
-            return takeOver(std::move(*hold), "swapped for another of this run's during play: it is taken");
+            takeOver(std::move(*hold), "swapped for another of this run's during play: it is taken");
     } catch (const std::system_error& failure) {
         log::debug("The folder %s was not looked into: %s", path.string(), failure.code().message());
     }
-    return Kept::AsHeld;
 }
 
 // What stands at the path is judged again after every step that it may change under, a few times at most: it is made
 // when nothing stands there; then taken when it is the folder that a commit made, or this run's own put back; and left
-// alone otherwise.
-FolderHold::Keeping FolderHold::takeAtPath(std::optional<unsigned> mode) {
+// alone otherwise. `Written` once one is taken.
+CommitOutcome FolderHold::takeAtPath(std::optional<unsigned> mode) {
     try {
         if (const fs::path above = path.parent_path(); !above.empty()) fs::create_directories(above);
         for (int judged = 0; judged < judgements; ++judged) {
@@ -243,9 +258,10 @@ FolderHold::Keeping FolderHold::takeAtPath(std::optional<unsigned> mode) {
             if (identityOf(*standing) != madeAndLeft) {
                 Taking taken = takeFound(openAtPath());
                 if (const CommitOutcome* refused = std::get_if<CommitOutcome>(&taken)) return leftAlone(*refused);
-                return takeOver(std::get<Hold>(std::move(taken)), "put back during play: it is taken again");
+                takeOver(std::get<Hold>(std::move(taken)), "put back during play: it is taken again");
+                return CommitOutcome::Written;
             }
-            if (std::optional<Keeping> kept = takeMade(mode)) return *kept;
+            if (const std::optional<CommitOutcome> made = takeMade(mode)) return *made;
         }
         throwSystemError(ENOENT);
     } catch (const std::system_error& unmade) {
@@ -258,8 +274,8 @@ FolderHold::Keeping FolderHold::takeAtPath(std::optional<unsigned> mode) {
 // The folder that this program made is taken entirely or not at all: one that it cannot take is removed again, so
 // that it stands in the way of no later commit. It is held before it is looked into, so that nothing comes to it in
 // between. One that another program holds is left to it; one that has come to hold anything but an `.in-use` is the
-// folder made no more, and nothing is given, for the path to be judged again.
-std::optional<FolderHold::Keeping> FolderHold::takeMade(std::optional<unsigned> mode) {
+// folder made no more, and nothing is given, for the path to be judged again. `Written` once it is taken.
+std::optional<CommitOutcome> FolderHold::takeMade(std::optional<unsigned> mode) {
     Descriptor made;
     bool isLockFileMade = false;
     try {
@@ -276,7 +292,8 @@ std::optional<FolderHold::Keeping> FolderHold::takeMade(std::optional<unsigned> 
         Descriptor lockFile = openOwnLockFile(made.get());
         Taking taken = holdAndMark(made, lockFile);
         if (const CommitOutcome* refused = std::get_if<CommitOutcome>(&taken)) return leftAlone(*refused);
-        return takeOver(std::get<Hold>(std::move(taken)), "removed during play: it is made again");
+        takeOver(std::get<Hold>(std::move(taken)), "removed during play: it is made again");
+        return CommitOutcome::Written;
     } catch (...) {
         removeMadeFolder(made.get(), isLockFileMade);
         throw;
@@ -290,19 +307,19 @@ void FolderHold::removeMadeFolder(int made, bool isLockFileMade) noexcept {
     try {
         const std::optional<struct stat> standing = statusAtPath();
         if (standing && identityOf(*standing) == madeAndLeft && ::rmdir(path.c_str()) == 0) madeAndLeft.reset();
-    } catch (const std::system_error&) {
+    } catch (...) {
         // What cannot be looked at is not removed, and the next commit judges it.
     }
 }
 
 // The folder held before and its `.in-use` are let go of. Said first: memory that runs out for the words leaves the
 // folder held as it was, and what was taken to the next commit.
-FolderHold::Kept FolderHold::takeOver(Hold taken, std::string_view how) {
+void FolderHold::takeOver(Hold taken, std::string_view how) {
     log::warning("The folder %s was %s, and the whole game is written to it", path.string(), how);
     held = std::move(taken);
     madeAndLeft.reset();
     hasMoved = false;
-    return Kept::TakenAnew;
+    ++takeoverCount;
 }
 
 // An `.in-use` removed, replaced, emptied or written over is made again, held and marked as a start does, so that the
@@ -311,14 +328,17 @@ FolderHold::Kept FolderHold::takeOver(Hold taken, std::string_view how) {
 void FolderHold::keepLockFile() {
     try {
         const std::optional<struct stat> status = lockFileStatus(folder());
-        if (status && seenIn(*status) == held.lockFileSeen && held.isMarked) return;
-        if (status && identityOf(*status) == held.lockFileSeen.identity) {
+        if (status && isHeldLockFile(*status)) {
+            // The one held, written over, emptied, given a second name, or never marked yet.
+            if (seenIn(*status) == held.lockFileSeen && held.isMarked) return;
             if (held.isMarked)
                 log::warning("The lock %s is not as this run marked it: it is marked again", describe(lockName));
-            held.isMarked = mark(held.lockFile);
+            held.isMarked = mark(held.lockFile, folder());
             held.lockFileSeen = seenIn(statusOf(held.lockFile.get()));
             return;
         }
+        // Another program's that shares the folder, as it was when it was found.
+        if (status && seenIn(*status) == held.lockFileSeen) return;
         log::warning("The lock %s is not the one that this run marked: it is made again", describe(lockName));
         Descriptor lockFile = openOwnLockFile(folder());
         if (!tryToHold(lockFile.get())) {
@@ -326,7 +346,7 @@ void FolderHold::keepLockFile() {
             held.lockFileSeen = seenIn(statusOf(lockFile.get()));
             return;
         }
-        held.isMarked = mark(lockFile);
+        held.isMarked = mark(lockFile, folder());
         held.lockFileSeen = seenIn(statusOf(lockFile.get()));
         held.lockFile = std::move(lockFile);
     } catch (const std::system_error& failure) {

@@ -23,7 +23,8 @@ namespace engine {
 /// or swapped in for the one held, is taken in its place; whatever else stands there is left alone.
 class FolderHold {
 public:
-    /// Held beside the folder itself, and never written by a commit.
+    /// Held beside the folder itself. No commit writes it as one of the program's files: only the hold makes and marks
+    /// it.
     static constexpr const char* lockName = ".in-use";
 
     /// Makes the folder and its parents when they are missing, holds the folder and its `.in-use`, made when missing,
@@ -45,16 +46,15 @@ public:
     /// Logs, if memory allows, that the file of that name, or the folder, cannot be written, and why.
     void tellOfFailure(std::string_view name, std::string_view reason) const noexcept;
 
-    /// What keeping the folder at the path came to: the folder held is held still, or another has been taken in its
-    /// place, none of whose files this run has seen.
-    enum class Kept { AsHeld, TakenAnew };
-    using Keeping = std::variant<Kept, CommitOutcome>;
+    /// Keeps the folder at the path: gives nothing when there is a folder held to write to, and otherwise why there is
+    /// none. While the folder held stands, it is held still, even away from the path, unless this run's own folder
+    /// stands at the path; its `.in-use` is made again, held and marked, whenever it is not the file that this run
+    /// marked, and marked when no mark could be written before. Throws a `std::system_error` when the folder held
+    /// cannot be looked at.
+    std::optional<CommitOutcome> keep();
 
-    /// Keeps the folder at the path, or gives why there is none there to write to. While the folder held stands, it is
-    /// held still, even away from the path, unless this run's own folder stands at the path; its `.in-use` is made
-    /// again, held and marked, whenever it is not the file that this run marked, and marked when no mark could be
-    /// written before. Throws a `std::system_error` when the folder held cannot be looked at.
-    Keeping keep();
+    /// How many times another folder has been taken in place of the one held, none of whose files this run has seen.
+    int takeovers() const { return takeoverCount; }
 
 private:
     /// A folder held for this program, and its `.in-use`, each open while the hold lasts. Taking a folder makes a new
@@ -69,16 +69,17 @@ private:
     using Taking = std::variant<Hold, CommitOutcome>;
 
     Taking holdAndMark(Descriptor& folder, Descriptor& lockFile) const;
-    bool mark(const Descriptor& lockFile) const;
+    bool mark(const Descriptor& lockFile, int in) const;
+    std::string lockFileIn(int in) const;
     bool holdsMark(int lockFile) const;
-    bool isHeldLockFile(int lockFile) const;
+    bool isHeldLockFile(const struct stat& lockFile) const;
     Descriptor openOwnLockFile(int in) const;
     Taking takeFound(Descriptor found) const;
     Taking takeOwnCopyOfTheHeldLockFile(Descriptor& found) const;
-    std::optional<Keeping> takeMade(std::optional<unsigned> mode);
-    Keeping takeAtPath(std::optional<unsigned> mode);
-    Kept takeOwnSwappedIn(const struct stat& heldFolder);
-    Kept takeOver(Hold taken, std::string_view how);
+    std::optional<CommitOutcome> takeMade(std::optional<unsigned> mode);
+    CommitOutcome takeAtPath(std::optional<unsigned> mode);
+    void takeOwnSwappedIn(const struct stat& heldFolder);
+    void takeOver(Hold taken, std::string_view how);
     void keepLockFile();
     void removeMadeFolder(int made, bool isLockFileMade) noexcept;
     CommitOutcome leftAlone(CommitOutcome outcome) const noexcept;
@@ -93,6 +94,7 @@ private:
     std::optional<Identity> madeAndLeft;
     /// The folder held stood elsewhere than at the path when it was last kept.
     bool hasMoved = false;
+    int takeoverCount = 0;
 };
 
 }  // namespace engine

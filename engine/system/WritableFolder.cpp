@@ -34,8 +34,12 @@ WritableFolder::Change::Change(WritableFolder& folder) : folder(folder), excepti
 WritableFolder::Change::~Change() {
     --folder.openChanges;
     // What cut it short is the program's to tell.
-    if (std::uncaught_exceptions() > exceptionsBefore && !std::exchange(folder.isCutShort, true))
-        log::debug("A change was cut short: nothing more is written to %s", folder.hold.describe());
+    if (std::uncaught_exceptions() > exceptionsBefore && !std::exchange(folder.isCutShort, true)) {
+        try {
+            log::debug("A change was cut short: nothing more is written to %s", folder.hold.describe());
+        } catch (...) {  // Memory may be what cut it short.
+        }
+    }
     if (folder.openChanges == 0 && folder.hasNews) folder.commit();
 }
 
@@ -91,13 +95,13 @@ std::optional<std::string> WritableFolder::read(std::string_view name) const {
         }
         if (!status || !S_ISREG(status->st_mode)) File::refuse(File::Refusal::NotRegular);
         const File opened = File::openIn(hold.folder(), file);
+        // What is learned is the file read as it was before it was read, so that a write that comes to it meanwhile is
+        // written over again; and only when it is the entry itself: one reached through a link, or put in the entry's
+        // place meanwhile, is none that the folder knows.
+        const struct stat read = opened.status();
         std::string content = opened.readAll();
-        // What is learned is the file read, and only when it is the entry itself: one reached through a link, or put
-        // in the entry's place meanwhile, is none that the folder knows.
-        if (!records.knows(file)) {
-            const struct stat read = opened.status();
-            if (S_ISREG(entry->st_mode) && identityOf(read) == identityOf(*entry)) records.learn(file, read);
-        }
+        if (!records.knows(file) && S_ISREG(entry->st_mode) && identityOf(read) == identityOf(*entry))
+            records.learn(file, read);
         return content;
     } catch (const std::system_error& failure) {
         if (failure.code().category() == File::refusals()) {
@@ -107,8 +111,12 @@ std::optional<std::string> WritableFolder::read(std::string_view name) const {
     }
 }
 
-bool WritableFolder::replace(std::string_view name, std::string_view content) {
+void WritableFolder::requireWritable(std::string_view name) const {
     if (!writer.isWritable(name)) throw std::logic_error(fmt::format("{} is none of the program's own files", name));
+}
+
+bool WritableFolder::replace(std::string_view name, std::string_view content) {
+    requireWritable(name);
     gathered.insert_or_assign(std::string(name), std::string(content));
     if (const auto found = owed.find(name); found != owed.end()) owed.erase(found);
     hasNews = true;
@@ -121,6 +129,7 @@ void WritableFolder::owe(std::string_view name) {
 }
 
 void WritableFolder::settle(std::string_view name, std::string_view content) {
+    requireWritable(name);
     const auto found = owed.find(name);
     if (found == owed.end()) return;
     if (found->second == Owing::NotAsSeen && !gathered.contains(name)) gathered.emplace(name, content);
@@ -145,11 +154,12 @@ bool WritableFolder::commit() {
 
 // Nothing when there was nothing to write.
 std::optional<WritableFolder::Outcome> WritableFolder::commitGathered() {
-    const FolderHold::Keeping kept = hold.keep();
-    if (const Outcome* failure = std::get_if<Outcome>(&kept)) return *failure;
-    if (std::get<FolderHold::Kept>(kept) == FolderHold::Kept::TakenAnew) {
+    if (const std::optional<Outcome> failure = hold.keep()) return failure;
+    // However the commit that took it ended, the folder taken is none that the records or its temporaries are of.
+    if (hold.takeovers() != takeoversKnown) {
         records.forgetAll();
         writer.removeTemporaries();
+        takeoversKnown = hold.takeovers();
     }
     oweWhatIsNotAsSeen();
     remakeOwed();

@@ -102,7 +102,7 @@ public:
 
     /// What the change makes of the file is `content`, which is what it reads as: it is owed no more. One that was owed
     /// because it is not the file that the folder saw there is gathered with that content all the same, to be written
-    /// again whole.
+    /// again whole. Throws a `std::logic_error` for a name that is none of the program's own files.
     void settle(std::string_view name, std::string_view content);
 
     /// Called at the start of a commit for each owed file, to replace it if it can.
@@ -136,6 +136,7 @@ private:
     /// not the file that the folder saw there, which is written again even when it reads as the program has it.
     enum class Owing { Unmade, NotAsSeen };
 
+    void requireWritable(std::string_view name) const;
     std::optional<Outcome> commitGathered();
     void oweWhatIsNotAsSeen();
     void remakeOwed();
@@ -145,6 +146,8 @@ private:
     FolderHold hold;
     /// What the folder knows of each file. A read only looks, and yet learns what the file is.
     mutable FileRecords records;
+    /// The folder's takeovers that the records have been forgotten for.
+    int takeoversKnown = 0;
     ChangeWriter writer;
     int openChanges = 0;
     ChangeWriter::Files gathered;

@@ -51,6 +51,10 @@ struct Faults {
     std::string lockedName;
     int lockFailure = 0;
     std::function<void()> onLockFailure;
+    std::string failedOpenName;
+    int openFailure = 0;
+    std::string readToEndName;
+    std::function<void()> onReadToEnd;
 };
 
 std::atomic<bool> isActive{false};
@@ -188,6 +192,9 @@ SystemFaults::SystemFaults(const std::filesystem::path& folder) {
     now.folderStatusFailures = 0;
     now.lockedName.clear();
     now.onLockFailure = nullptr;
+    now.failedOpenName.clear();
+    now.readToEndName.clear();
+    now.onReadToEnd = nullptr;
     readsFailed.store(0);
     now.resolvedFolder = (std::filesystem::canonical(folder) / "").string();
     ++life;
@@ -245,6 +252,18 @@ void SystemFaults::whenAFileIsOpened(std::string name, std::function<void()> the
     const std::lock_guard lock(faults().mutex);
     faults().openedName = std::move(name);
     faults().onFileOpened = std::move(then);
+}
+
+void SystemFaults::failOpen(std::string name, int reason) {
+    const std::lock_guard lock(faults().mutex);
+    faults().failedOpenName = std::move(name);
+    faults().openFailure = reason;
+}
+
+void SystemFaults::whenAFileIsReadToItsEnd(std::string name, std::function<void()> then) {
+    const std::lock_guard lock(faults().mutex);
+    faults().readToEndName = std::move(name);
+    faults().onReadToEnd = std::move(then);
 }
 
 void SystemFaults::failReads(std::string name) {
@@ -339,7 +358,18 @@ extern "C" VISIBLE ssize_t read(int descriptor, void* buffer, std::size_t size) 
         }
     }
     static auto* const readFile = fakes::real<ssize_t(int, void*, std::size_t)>("read");
-    return readFile(descriptor, buffer, size);
+    const ssize_t result = readFile(descriptor, buffer, size);
+    if (result == 0 && fakes::isActive.load()) {
+        std::function<void()> then;
+        {
+            const std::lock_guard lock(faults().mutex);
+            if (faults().onReadToEnd && fakes::isFile(descriptor, faults().readToEndName))
+                then = std::exchange(faults().onReadToEnd, nullptr);
+        }
+        if (then) then();
+        errno = 0;
+    }
+    return result;
 }
 
 namespace fakes {
@@ -465,6 +495,14 @@ extern "C" VISIBLE int openat(int folder, const char* name, int flags, ...) {
         va_end(arguments);
     }
     if ((flags & O_DIRECTORY) != 0 && folder == AT_FDCWD) fakes::runOnce(name, &fakes::Faults::onFolderOpened);
+    if (fakes::isActive.load()) {
+        const std::lock_guard lock(fakes::faults().mutex);
+        if (!fakes::faults().failedOpenName.empty() && fakes::faults().failedOpenName == name) {
+            fakes::faults().failedOpenName.clear();
+            errno = fakes::faults().openFailure;
+            return -1;
+        }
+    }
     if ((flags & O_CREAT) != 0 && fakes::isNewEntryRefused(folder, name)) {
         errno = ENOSPC;
         return -1;

@@ -38,6 +38,10 @@ public:
     /// Once a file of that name in the folder, or in a folder in it, has been opened, `then` runs, once, before the
     /// program that opened it goes on.
     void whenAFileIsOpened(std::string name, std::function<void()> then);
+    /// The next open of an entry of that name fails with `reason`, once.
+    void failOpen(std::string name, int reason);
+    /// Once a read of the file of that name has found its end, `then` runs, once.
+    void whenAFileIsReadToItsEnd(std::string name, std::function<void()> then);
     /// Each read of the file of that name in the folder fails with EIO.
     void failReads(std::string name);
     /// Each time the file of that name in the folder is about to be read, memory runs out for the buffer: once a

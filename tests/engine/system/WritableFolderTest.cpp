@@ -1951,6 +1951,18 @@ TEST_F(WritableFolderTest, TheLogSaysWhenTheFolderOfAFileItNamesHasMoved) {
                                     }),
               1)
         << testing::PrintToString(lines);
+
+    // A path that is a link to the folder, as it may be from the start, is no move.
+    const std::filesystem::path link = disk.path() / "link";
+    program.reset();
+    std::filesystem::create_directory_symlink(moved, link);
+    program.emplace(link);
+    std::filesystem::remove(moved / "\\b.xml");
+    log.clear();
+    EXPECT_TRUE(program->folder.commit());
+    EXPECT_EQ(filesIn(moved), program->state);
+    EXPECT_TRUE(log.contains((link / "\\b.xml").string() + " was removed"));
+    EXPECT_FALSE(log.contains("since moved")) << testing::PrintToString(log.lines());
 }
 
 // The folder is removed, and something else stands at the path as the folder is made again, to be gone before it is
@@ -2005,6 +2017,108 @@ TEST_F(WritableFolderTest, AFolderMadeAndLeftIsForgottenOnceAnotherIsTaken) {
     EXPECT_EQ(program->outcomes.back(), Written);
     EXPECT_EQ(filesIn(saves), program->state);
     expectReadAtTheNextStart(program, saves);
+}
+
+// The start's open of `.in-use` is cut short by a signal, as one on a folder shared over the network may be: it is made
+// again, as every other call is.
+TEST_F(WritableFolderTest, AnOpenOfTheLockFileThatASignalCutsShortIsMadeAgain) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    std::filesystem::create_directory(saves);
+    Copy starting([&](const Copy::Pause&) {
+        alarm(5);  // Should the start never end.
+        fakes::SystemFaults faults(saves);
+        faults.failOpen(lockFile, EINTR);
+        const WritableFolder started(saves, isOwn);
+    });
+    EXPECT_TRUE(starting.endsWell());
+}
+
+// Another program adds to a file just as the start has read it to its end, as a sync client writing in place does. The
+// folder knows the file by what it was as it was read, so that the next commit writes again what the program read.
+TEST_F(WritableFolderTest, AWriteThatComesAsAReadEndsIsWrittenOverByTheNextCommit) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    const std::map<std::string, std::string> state = Program(saves).state;
+    WritableFolder again(saves, isOwn);
+    again.setFileLister([] { return std::vector<std::string>{"\\a.xml"}; });
+    again.setRemaker([&](std::string_view name) { again.replace(name, state.at(std::string(name))); });
+    {
+        fakes::SystemFaults faults(saves);
+        faults.whenAFileIsReadToItsEnd("\\a.xml", [&] {
+            std::ofstream(saves / "\\a.xml", std::ios::binary | std::ios::app) << ", and more from elsewhere";
+        });
+        EXPECT_EQ(again.read("\\a.xml"), "a, first");
+    }
+    EXPECT_TRUE(again.commit());
+    EXPECT_EQ(contentOf(saves / "\\a.xml"), "a, first") << testing::PrintToString(log.lines());
+}
+
+// `.in-use` is removed in play, and an earlier version makes and holds one of its own before the next commit, and then
+// writes in it. This run shares the folder with it from then on, and neither marks nor makes again a lock that it does
+// not hold, nor says that it did.
+TEST_F(WritableFolderTest, ALockFileThatAnEarlierVersionHoldsIsNeitherMarkedNorMadeAgain) {
+    const std::filesystem::path saves = disk.path() / "saves";
+    std::optional<Program> program(std::in_place, saves);
+    std::filesystem::remove(saves / lockFile);
+    Copy earlier([&](const Copy::Pause& pause) {
+        if (!holdLockFileAsBefore(saves)) _exit(4);
+        pause();
+    });
+    earlier.waitForPause();
+    program->play("\\a.xml", "a, shared");
+    EXPECT_TRUE(log.contains("held by another program"));
+    disk.write("saves/" + std::string(lockFile), "the earlier version's own words");
+    program->play("\\b.xml", "b, shared still");
+    log.clear();
+    program->play("\\c.xml", "c, shared still");
+    EXPECT_EQ(disk.read("saves/" + std::string(lockFile)), "the earlier version's own words");
+    EXPECT_FALSE(log.contains("again")) << testing::PrintToString(log.lines());
+    EXPECT_EQ(filesIn(saves), program->state);
+    earlier.goOn();
+    EXPECT_TRUE(earlier.endsWell());
+}
+
+// Memory runs out in a change, and is short still as the change ends: the change ends quietly, and the program goes on.
+TEST_F(WritableFolderTest, AChangeThatMemoryRunningOutCutsShortEndsQuietlyWhileMemoryIsShort) {
+    const std::filesystem::path saves = disk.path() / "a folder with a name long enough to be kept on the heap";
+    Copy playing([&](const Copy::Pause&) {
+        WritableFolder theirs(saves, isOwn);
+        try {
+            fakes::SystemFaults faults(saves);
+            const WritableFolder::Change change(theirs);
+            theirs.replace("\\a.xml", "a");
+            faults.refuseAllocation(0);
+            throw std::bad_alloc();
+        } catch (const std::bad_alloc&) {
+        }
+    });
+    EXPECT_TRUE(playing.endsWell());
+}
+
+// A folder stands where a file of a change of two is to go: it is set aside before the journal is written, so that
+// memory that runs out anywhere in the commit never leaves the journal standing.
+TEST_F(WritableFolderTest, NothingAllocatesOnceTheJournalStandsThoughAFolderIsInAFilesPlace) {
+    log.allowError("Cannot");
+    std::vector<std::size_t> pointsLeavingTheJournal;
+    bool isRefused = true;
+    for (std::size_t point = 0; isRefused; ++point) {
+        std::filesystem::remove(disk.path() / other);
+        std::filesystem::create_directory(disk.path() / other);
+        {
+            const WritableFolder::Change change(folder);
+            folder.replace(save, "a");
+            folder.replace(other, "b");
+            fakes::SystemFaults memory(disk.path());
+            memory.refuseAllocation(point);
+            folder.commit();
+            isRefused = memory.hasRefusedAllocation();
+        }
+        if (isRefused && std::filesystem::exists(disk.path() / ".change")) pointsLeavingTheJournal.push_back(point);
+        ASSERT_TRUE(folder.commit());
+        EXPECT_EQ(disk.read(other), "b");
+        for (const std::string& name : disk.fileNames())
+            if (name.find(".damaged-") != std::string::npos) std::filesystem::remove_all(disk.path() / name);
+    }
+    EXPECT_THAT(pointsLeavingTheJournal, testing::IsEmpty());
 }
 }  // namespace
 }  // namespace engine
