@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "engine/base/Error.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -231,7 +230,7 @@ std::string ChangeWriter::setAside(std::string_view name) {
         flushFolder();
         return newName;
     } catch (const std::system_error& failure) {
-        throw Error(fmt::format("Cannot set aside {}: {}", hold.describe(name), failure.code().message()));
+        failTo("set aside", hold.describe(name), failure);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "engine/base/Error.h"
 #include "engine/system/File.h"
 
 namespace engine {
@@ -17,6 +18,10 @@ CommitOutcome outcomeOf(const std::system_error& failure) {
     const bool isFull =
         reason.category() == std::generic_category() && (reason.value() == ENOSPC || reason.value() == EDQUOT);
     return isFull ? CommitOutcome::OutOfRoom : CommitOutcome::Failed;
+}
+
+void failTo(std::string_view what, std::string_view named, const std::system_error& failure) {
+    throw Error(fmt::format("Cannot {} {}: {}", what, named, failure.code().message()));
 }
 
 namespace entries {

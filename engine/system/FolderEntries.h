@@ -27,6 +27,9 @@ enum class CommitOutcome {
 /// Why a commit that failed for that reason did.
 CommitOutcome outcomeOf(const std::system_error& failure);
 
+/// Throws the `Error` that says what could not be done to what the text names, and why: "Cannot WHAT NAMED: REASON".
+[[noreturn]] void failTo(std::string_view what, std::string_view named, const std::system_error& failure);
+
 /// What the parts of the save folder do alike to the entries of a folder held open, `in`.
 namespace entries {
 

@@ -25,10 +25,6 @@ public:
     using std::system_error::system_error;
 };
 
-[[noreturn]] void fail(std::string_view what, const fs::path& path, const std::system_error& failure) {
-    throw Error(fmt::format("Cannot {} {}: {}", what, path.string(), failure.code().message()));
-}
-
 /// Sixteen bytes drawn at random, in hexadecimal, and the end of a line.
 std::string drawMark() {
     std::array<unsigned char, 16> drawn{};
@@ -79,22 +75,23 @@ bool holdsNothingBut(int in, std::string_view name) {
 }  // namespace
 
 FolderHold::FolderHold(fs::path path) : path(std::move(path)) {
+    const auto takenByAnother = [&] {
+        return Error(fmt::format("Another copy of the game is using the saves in {}", this->path.string()));
+    };
     try {
         drawnMark = drawMark();
         fs::create_directories(this->path);
         // A link that names the folder is followed, once.
         Descriptor opened(checkedCall([&] { return ::open(this->path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
-        if (!tryToHold(opened.get()))
-            throw Error(fmt::format("Another copy of the game is using the saves in {}", this->path.string()));
+        if (!tryToHold(opened.get())) throw takenByAnother();
         Descriptor lockFile = openOwnLockFile(opened.get());
         Taking taken = holdAndMark(opened, lockFile);
-        if (std::holds_alternative<CommitOutcome>(taken))
-            throw Error(fmt::format("Another copy of the game is using the saves in {}", this->path.string()));
+        if (std::holds_alternative<CommitOutcome>(taken)) throw takenByAnother();
         held = std::get<Hold>(std::move(taken));
     } catch (const LockFileFailure& failure) {
-        fail("hold the lock", pathOf(lockName), failure);
+        failTo("hold the lock", pathOf(lockName).string(), failure);
     } catch (const std::system_error& failure) {
-        fail("write to the folder", this->path, failure);
+        failTo("write to the folder", this->path.string(), failure);
     }
 }
 

@@ -21,10 +21,6 @@ std::chrono::system_clock::time_point lastWrittenIn(const struct stat& status) {
         std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
 }
 
-[[noreturn]] void fail(std::string_view what, std::string_view described, const std::system_error& failure) {
-    throw Error(fmt::format("Cannot {} {}: {}", what, described, failure.code().message()));
-}
-
 }  // namespace
 
 WritableFolder::Change::Change(WritableFolder& folder) : folder(folder), exceptionsBefore(std::uncaught_exceptions()) {
@@ -48,7 +44,7 @@ WritableFolder::WritableFolder(fs::path folder, OwnFiles isOwnFile)
     try {
         writer.finishWhatWasCutShort();
     } catch (const std::system_error& failure) {
-        fail("write to the folder", hold.describe(), failure);
+        failTo("write to the folder", hold.describe(), failure);
     }
 }
 
@@ -66,7 +62,7 @@ std::vector<WritableFolder::Entry> WritableFolder::list() const {
         }
         return listed;
     } catch (const std::system_error& failure) {
-        fail("list", hold.describe(), failure);
+        failTo("list", hold.describe(), failure);
     }
 }
 
@@ -76,7 +72,7 @@ bool WritableFolder::contains(std::string_view name) const {
     } catch (const std::system_error& failure) {
         // A link round in a loop leads to nothing, as one to a file that is missing does.
         if (failure.code() == std::errc::too_many_symbolic_link_levels) return false;
-        fail("read", hold.describe(name), failure);
+        failTo("read", hold.describe(name), failure);
     }
 }
 
@@ -107,7 +103,7 @@ std::optional<std::string> WritableFolder::read(std::string_view name) const {
         if (failure.code().category() == File::refusals()) {
             throw UnusableFile(fmt::format("Cannot read {}: {}", hold.describe(name), failure.code().message()));
         }
-        fail("read", hold.describe(name), failure);
+        failTo("read", hold.describe(name), failure);
     }
 }
 

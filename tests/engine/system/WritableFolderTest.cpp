@@ -1930,6 +1930,8 @@ TEST_F(WritableFolderTest, AFolderAtThePathIsHeldOnlyOnceItsMarkIsThisRuns) {
     }
     EXPECT_EQ(program->outcomes.back(), WritableFolder::Outcome::Written);
     EXPECT_EQ(filesIn(moved), program->state);
+    program->play("\\b.xml", "b, after");
+    expectReadAtTheNextStart(program, moved);
 }
 
 // Once the folder held has moved from the path that the program started from, the log names each file by that path
@@ -2038,18 +2040,22 @@ TEST_F(WritableFolderTest, AnOpenOfTheLockFileThatASignalCutsShortIsMadeAgain) {
 TEST_F(WritableFolderTest, AWriteThatComesAsAReadEndsIsWrittenOverByTheNextCommit) {
     const std::filesystem::path saves = disk.path() / "saves";
     const std::map<std::string, std::string> state = Program(saves).state;
-    WritableFolder again(saves, isOwn);
-    again.setFileLister([] { return std::vector<std::string>{"\\a.xml"}; });
-    again.setRemaker([&](std::string_view name) { again.replace(name, state.at(std::string(name))); });
+    std::optional<WritableFolder> again(std::in_place, saves, isOwn);
+    again->setFileLister([] { return std::vector<std::string>{"\\a.xml"}; });
+    again->setRemaker([&](std::string_view name) { again->replace(name, state.at(std::string(name))); });
     {
         fakes::SystemFaults faults(saves);
         faults.whenAFileIsReadToItsEnd("\\a.xml", [&] {
             std::ofstream(saves / "\\a.xml", std::ios::binary | std::ios::app) << ", and more from elsewhere";
         });
-        EXPECT_EQ(again.read("\\a.xml"), "a, first");
+        EXPECT_EQ(again->read("\\a.xml"), "a, first");
     }
-    EXPECT_TRUE(again.commit());
+    EXPECT_TRUE(again->commit());
     EXPECT_EQ(contentOf(saves / "\\a.xml"), "a, first") << testing::PrintToString(log.lines());
+    EXPECT_TRUE(again->replace("\\b.xml", "b, after"));
+    again.emplace(saves, isOwn);
+    EXPECT_EQ(again->read("\\a.xml"), "a, first");
+    EXPECT_EQ(again->read("\\b.xml"), "b, after");
 }
 
 // `.in-use` is removed in play, and an earlier version makes and holds one of its own before the next commit, and then
@@ -2075,6 +2081,8 @@ TEST_F(WritableFolderTest, ALockFileThatAnEarlierVersionHoldsIsNeitherMarkedNorM
     EXPECT_EQ(filesIn(saves), program->state);
     earlier.goOn();
     EXPECT_TRUE(earlier.endsWell());
+    program->play("\\a.xml", "a, alone again");
+    expectReadAtTheNextStart(program, saves);
 }
 
 // Memory runs out in a change, and is short still as the change ends: the change ends quietly, and the program goes on.
